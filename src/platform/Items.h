@@ -1,0 +1,51 @@
+// Sequential item files as the program's own files are written: one value per item, a comma or a
+// line end ends an item, strings in double quotes (which may hold commas), CRLF line ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ItemLeser {
+public:
+    ItemLeser() = default;
+    explicit ItemLeser(std::string text) : text_(std::move(text)) {}
+    // Opens a file (UTF-8 or Windows-1252); false when it cannot be read.
+    bool Öffnen(const std::string& pfad);
+
+    // Next item as text; false when reading past the end of the file or when a quoted item is cut
+    // off by the end of the file. An empty line is one empty item.
+    bool Lesen(std::string& item);
+    // Next item as number (the number value of its text).
+    bool Lesen(double& wert);
+    bool Lesen(float& wert);
+    bool Lesen(int16_t& wert);  // halves to even, as a numeric read into an Integer does
+    bool Lesen(int32_t& wert);
+    // Rest of the current line, unchanged (Line Input); false at the end of the file.
+    bool Zeile_Lesen(std::string& zeile);
+    bool Ende() const;
+
+private:
+    std::string text_;
+    size_t pos_ = 0;
+};
+
+class ItemSchreiber {
+public:
+    // Items of one line: strings quoted, numbers bare; Zeilenende() ends the line with CRLF.
+    ItemSchreiber& Text(std::string_view s);
+    ItemSchreiber& Zahl(double x);
+    ItemSchreiber& Ganzzahl(int64_t x);
+    ItemSchreiber& Zeilenende();
+    // A whole line as it stands (Print #), followed by CRLF.
+    ItemSchreiber& Zeile(std::string_view s);
+    const std::string& Inhalt() const { return text_; }
+    // Writes the collected text (Windows-1252) so that an existing file is only replaced once the
+    // new one is complete.
+    bool Speichern(const std::string& pfad) const;
+
+private:
+    void Trenner();
+    std::string text_;
+    bool zeilenAnfang_ = true;
+};
