@@ -1,0 +1,10 @@
+// The windows of the station input as the rest of the program reaches them.
+#pragma once
+
+class QWidget;
+
+void Anz_Funkst_Zeigen();      // station-count dialog, shown without waiting
+void Eingabe_Zeigen();         // station input form, shown without waiting
+void Eingabe_Felder_Leeren();  // leaving the map display empties the form's boxes, selects AHR and AVR
+QWidget* Anz_Funkst_Fenster(); // the windows themselves (created on first use), for tests and activation
+QWidget* Eingabe_Fenster();
