@@ -5,10 +5,16 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -170,17 +176,38 @@ struct Komma : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// Puts a German C locale in force when the machine has one or can build one from its locale
+// sources (into a temporary folder named by LOCPATH); the name taken, or empty.
+std::string Deutsches_C_Gebietsschema(fs::path& gebaut) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (std::setlocale(LC_ALL, name)) return name;
+    if (!fs::exists("/usr/share/i18n/locales/de_DE")) return "";
+    fs::path ordner = fs::temp_directory_path() / ("quor_locale_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    gebaut = ordner;
+    std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(befehl.c_str()) != 0 && !fs::exists(ordner / "de_DE.UTF-8" / "LC_NUMERIC")) return "";
+    setenv("LOCPATH", ordner.c_str(), 1);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return "de_DE.UTF-8";
+    return "";
+}
+
 }  // namespace
 
 // The program reads and writes the point whatever locale the user has.
 TEST(Zahlen, UnterDeutschemGebietsschema) {
-    std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new Komma));
     std::string c_vorher = std::setlocale(LC_ALL, nullptr);
-    const char* c_deutsch = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"})
-        if (std::setlocale(LC_ALL, name)) { c_deutsch = name; break; }
-
-    // the stand-in locale is in force: a stream shows the comma
+    fs::path gebaut;
+    std::string c_deutsch = Deutsches_C_Gebietsschema(gebaut);
+    std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new Komma));
+    if (!c_deutsch.empty()) {
+        // the C library formats with the comma now
+        char probe[32];
+        std::snprintf(probe, sizeof probe, "%.1f", 12.5);
+        EXPECT_STREQ(probe, "12,5");
+        EXPECT_EQ(std::strtod("12,5", nullptr), 12.5);
+    }
+    // the stand-in C++ locale is in force: a stream shows the comma
     std::ostringstream probe;
     probe << 12.5;
     EXPECT_EQ(probe.str(), "12,5");
@@ -205,7 +232,11 @@ TEST(Zahlen, UnterDeutschemGebietsschema) {
     EXPECT_EQ(a, 1.5);
     EXPECT_EQ(b, 2);
 
-    std::setlocale(LC_ALL, c_vorher.c_str());
     std::locale::global(vorher);
-    if (!c_deutsch) std::printf("(no German C locale installed; the C++ stand-in locale was used)\n");
+    std::setlocale(LC_ALL, c_vorher.c_str());
+    if (!gebaut.empty()) {
+        unsetenv("LOCPATH");
+        fs::remove_all(gebaut);
+    }
+    if (c_deutsch.empty()) std::printf("(no German C locale available; only the C++ stand-in locale was used)\n");
 }
