@@ -14,13 +14,18 @@ public:
     // Opens a file (UTF-8 or Windows-1252); false when it cannot be read.
     bool Öffnen(const std::string& pfad);
 
-    // Next item as text; false when reading past the end of the file or when a quoted item is cut
-    // off by the end of the file. An empty line is one empty item.
+    // Next item as text; false (item empty) when reading past the end of the file or when a
+    // quoted item is cut off by the end of the file. An item ends at a comma or a line end
+    // (CR LF, LF or CR); blanks and tabs before it are skipped, and after an unquoted one dropped.
+    // An item that begins with a double quote runs to the next double quote (commas and line ends
+    // inside are kept), the quotes are removed and anything up to the next comma or line end is
+    // passed over. An empty line is one empty item.
     bool Lesen(std::string& item);
     // Next item as number (the number value of its text; an item without a number reads as 0).
     bool Lesen(double& wert);
     bool Lesen(float& wert);
-    bool Lesen(int16_t& wert);  // halves to even, as a numeric read into an Integer does
+    // Whole numbers: halves to even, as a numeric read into an Integer does; clamped to the type.
+    bool Lesen(int16_t& wert);
     bool Lesen(int32_t& wert);
     // Next item as number where a value that is no number is a read error too: false past the
     // end, for an item that is not one number as a whole (empty, letters, a lone sign, "12abc"),
