@@ -59,7 +59,8 @@ bool ItemLeser::Lesen(double& wert) {
 bool ItemLeser::Lesen(float& wert) {
     double d;
     if (!Lesen(d)) return false;
-    wert = static_cast<float>(d);
+    // beyond a Single reads as 0, as a number beyond a Double does
+    wert = std::fabs(d) > std::numeric_limits<float>::max() ? 0.0f : static_cast<float>(d);
     return true;
 }
 
@@ -75,6 +76,44 @@ bool ItemLeser::Lesen(int32_t& wert) {
     if (!Lesen(d)) return false;
     wert = CLng(d);
     return true;
+}
+
+bool ItemLeser::Zahl_Lesen(double& wert) {
+    wert = 0;
+    std::string s;
+    if (!Lesen(s)) return false;
+    return Ist_Zahl(s, wert);
+}
+
+bool ItemLeser::Zahl_Lesen(float& wert) {
+    wert = 0;
+    double d;
+    if (!Zahl_Lesen(d)) return false;
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    wert = static_cast<float>(d);
+    return true;
+}
+
+namespace {
+template <class T>
+bool Ganzzahl_Prüfen(double d, T& wert) {
+    double r = std::nearbyint(d);
+    if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return false;
+    wert = static_cast<T>(r);
+    return true;
+}
+}  // namespace
+
+bool ItemLeser::Zahl_Lesen(int16_t& wert) {
+    wert = 0;
+    double d;
+    return Zahl_Lesen(d) && Ganzzahl_Prüfen(d, wert);
+}
+
+bool ItemLeser::Zahl_Lesen(int32_t& wert) {
+    wert = 0;
+    double d;
+    return Zahl_Lesen(d) && Ganzzahl_Prüfen(d, wert);
 }
 
 bool ItemLeser::Zeile_Lesen(std::string& zeile) {
@@ -104,6 +143,12 @@ ItemSchreiber& ItemSchreiber::Text(std::string_view s) {
 }
 
 ItemSchreiber& ItemSchreiber::Zahl(double x) {
+    Trenner();
+    text_ += Zahl_Text(x);
+    return *this;
+}
+
+ItemSchreiber& ItemSchreiber::Zahl(float x) {
     Trenner();
     text_ += Zahl_Text(x);
     return *this;

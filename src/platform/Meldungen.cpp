@@ -6,7 +6,6 @@
 
 namespace {
 
-// Log mode: one line per box, line breaks written as \n.
 class Protokolldienst : public Meldungsdienst {
 public:
     Protokolldienst(std::string datei, std::string antworten)
@@ -14,7 +13,6 @@ public:
     void Zeigen(const std::string& text) override { Schreiben(text); }
     bool Fragen(const std::string& text) override {
         Schreiben(text);
-        // letters other than J/N (and blanks or commas between them) are passed over
         while (nächste_ < antworten_.size()) {
             char c = antworten_[nächste_++];
             if (c == 'J' || c == 'j' || c == 'Y' || c == 'y') return true;
@@ -26,13 +24,23 @@ public:
 private:
     void Schreiben(const std::string& text) {
         std::string z;
-        for (char c : text) {
-            if (c == '\r') continue;
-            if (c == '\n') z += "\\n";
-            else z += c;
+        z.reserve(text.size() + 1);
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '\r') {
+                z += "\\n";
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            } else if (c == '\n') {
+                z += "\\n";
+            } else {
+                z += c;
+            }
         }
+        z += '\n';
+        // opened for every box, so that the log is complete even if the program ends abruptly
         std::ofstream f(datei_, std::ios::app | std::ios::binary);
-        f << z << '\n';
+        if (f) f.write(z.data(), static_cast<std::streamsize>(z.size()));
+        if (!f) std::fprintf(stderr, "%s", z.c_str());
     }
     std::string datei_, antworten_;
     size_t nächste_ = 0;
@@ -48,25 +56,34 @@ public:
 };
 
 Meldungsdienst* Vorgabe() {
-    static Meldungsdienst* d = [] () -> Meldungsdienst* {
-        const char* log = std::getenv("QUOR_MESSAGE_LOG");
-        if (log && *log) {
-            const char* a = std::getenv("QUOR_MESSAGE_ANSWERS");
-            return new Protokolldienst(log, a ? a : "");
-        }
-        return new Standarddienst();
+    static std::unique_ptr<Meldungsdienst> d = [] () -> std::unique_ptr<Meldungsdienst> {
+        if (auto p = Meldungsprotokoll_Aus_Umgebung()) return p;
+        return std::make_unique<Standarddienst>();
     }();
-    return d;
+    return d.get();
 }
 
 Meldungsdienst* aktueller = nullptr;
 
 }  // namespace
 
+std::unique_ptr<Meldungsdienst> Meldungsprotokoll_Erstellen(const std::string& datei, const std::string& antworten) {
+    return std::make_unique<Protokolldienst>(datei, antworten);
+}
+
+std::unique_ptr<Meldungsdienst> Meldungsprotokoll_Aus_Umgebung() {
+    const char* log = std::getenv("QUOR_MESSAGE_LOG");
+    if (!log || !*log) return nullptr;
+    const char* a = std::getenv("QUOR_MESSAGE_ANSWERS");
+    return Meldungsprotokoll_Erstellen(log, a ? a : "");
+}
+
 bool Meldungsprotokoll_Aktiv() {
     const char* log = std::getenv("QUOR_MESSAGE_LOG");
     return log && *log;
 }
+
+Meldungsdienst* Meldungsdienst_Installiert() { return aktueller; }
 
 void Meldungsdienst_Setzen(Meldungsdienst* dienst) { aktueller = dienst; }
 Meldungsdienst* Meldungsdienst_Aktuell() { return aktueller ? aktueller : Vorgabe(); }

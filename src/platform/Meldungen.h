@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,28 @@ bool Frage(const std::string& text);
 // set, else the standard error stream answering Yes).
 void Meldungsdienst_Setzen(Meldungsdienst* dienst);
 Meldungsdienst* Meldungsdienst_Aktuell();
+// The service installed by Meldungsdienst_Setzen; nullptr while the default is in use.
+Meldungsdienst* Meldungsdienst_Installiert();
 // True when QUOR_MESSAGE_LOG is set; the windows then install no box.
 bool Meldungsprotokoll_Aktiv();
 
-// For tests: keeps every text and answers questions from a script (default Yes).
+// Log mode: every text is appended to the file in UTF-8, one line per box, each line break of the
+// text (CR LF, LF or CR) written as the two characters \n; nothing is shown. Questions take their
+// answers in order from the letters J (Yes) and N (No) of `antworten` (Y and lower case count as
+// well, anything else is passed over); once they are used up the answer is Yes.
+std::unique_ptr<Meldungsdienst> Meldungsprotokoll_Erstellen(const std::string& datei, const std::string& antworten);
+// The log service the environment asks for (QUOR_MESSAGE_LOG, QUOR_MESSAGE_ANSWERS), read now;
+// nullptr when QUOR_MESSAGE_LOG is not set or empty.
+std::unique_ptr<Meldungsdienst> Meldungsprotokoll_Aus_Umgebung();
+
+// For tests: keeps every text and answers questions from a script (default Yes). It is installed
+// while it lives and puts back the service that was installed before it.
 class Meldungsrekorder : public Meldungsdienst {
 public:
-    Meldungsrekorder() { Meldungsdienst_Setzen(this); }
-    ~Meldungsrekorder() override { Meldungsdienst_Setzen(nullptr); }
+    Meldungsrekorder() : vorher_(Meldungsdienst_Installiert()) { Meldungsdienst_Setzen(this); }
+    ~Meldungsrekorder() override { Meldungsdienst_Setzen(vorher_); }
+    Meldungsrekorder(const Meldungsrekorder&) = delete;
+    Meldungsrekorder& operator=(const Meldungsrekorder&) = delete;
     void Zeigen(const std::string& text) override { Texte.push_back(text); }
     bool Fragen(const std::string& text) override {
         Texte.push_back(text);
@@ -42,4 +57,7 @@ public:
     std::vector<std::string> Texte;         // every box, in order
     std::vector<std::string> Fragen_Texte;  // the Yes/No boxes only
     std::deque<bool> Antworten;
+
+private:
+    Meldungsdienst* vorher_;
 };

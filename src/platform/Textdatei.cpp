@@ -111,6 +111,22 @@ std::vector<std::string> Zeilen(std::string_view text) {
     return z;
 }
 
+std::string Mit_CRLF(std::string_view text) {
+    std::string s;
+    s.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            s += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (text[i] == '\n') {
+            s += "\r\n";
+        } else {
+            s += text[i];
+        }
+    }
+    return s;
+}
+
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt) {
     std::string tmp = pfad + ".neu";
     {

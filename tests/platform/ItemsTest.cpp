@@ -1,0 +1,171 @@
+#include "platform/Items.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Alle_Items(ItemLeser& r) {
+    std::vector<std::string> v;
+    std::string s;
+    while (r.Lesen(s)) v.push_back(s);
+    return v;
+}
+
+class ItemDatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner = fs::temp_directory_path() / ("quor_items_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+    std::string Schreiben(const std::string& name, const std::string& bytes) {
+        std::string p = (ordner / name).string();
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    static std::string Bytes(const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    fs::path ordner;
+};
+
+}  // namespace
+
+TEST(ItemLeser, ZerlegtZeilenInItems) {
+    using V = std::vector<std::string>;
+    struct Fall { const char* text; V items; } fälle[] = {
+        {"\"Berlin, Mitte\",12.5,\"x\"\r\n", {"Berlin, Mitte", "12.5", "x"}},  // quoted commas
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},                                   // empty line = empty item
+        {"a\nb\rc", {"a", "b", "c"}},                                         // LF, CR, no last line end
+        {"a\r\nb", {"a", "b"}},                                               // CR LF is one line end
+        {"  \"x\" , 5\r\n", {"x", "5"}},                                      // blanks before items
+        {"\"\",\"\"\r\n", {"", ""}},
+        {"\"ab\"cd,e\r\n", {"ab", "e"}},                                      // after the closing quote
+        {"\"zwei\r\nZeilen\",z\r\n", {"zwei\r\nZeilen", "z"}},                // to the closing quote
+        {"   \r\n", {""}},
+        {"", {}},
+    };
+    for (const auto& f : fälle) {
+        ItemLeser r(f.text);
+        EXPECT_EQ(Alle_Items(r), f.items) << f.text;
+    }
+}
+
+TEST(ItemLeser, LesenÜberDasEndeIstEinFehler) {
+    ItemLeser r("1,2\r\n");
+    std::string s;
+    ASSERT_TRUE(r.Lesen(s));
+    ASSERT_TRUE(r.Lesen(s));
+    EXPECT_TRUE(r.Ende());
+    s = "alt";
+    EXPECT_FALSE(r.Lesen(s));
+    EXPECT_EQ(s, "");
+    double d = 7;
+    EXPECT_FALSE(r.Lesen(d));
+    EXPECT_FALSE(r.Zahl_Lesen(d));
+    EXPECT_FALSE(r.Zeile_Lesen(s));
+}
+
+TEST(ItemLeser, AbgeschnittenImGequotetenItem) {
+    ItemLeser r("\"a\",\"Mitte, Ber");
+    std::string s;
+    ASSERT_TRUE(r.Lesen(s));
+    EXPECT_EQ(s, "a");
+    EXPECT_FALSE(r.Lesen(s));
+    EXPECT_FALSE(r.Lesen(s));  // and stays at the end
+    EXPECT_TRUE(r.Ende());
+}
+
+TEST(ItemLeser, ZahlenAusItems) {
+    ItemLeser r("\"12,5\",12,5,2.5,3.5,abc,1e999\r\n");
+    double d;
+    ASSERT_TRUE(r.Lesen(d)); EXPECT_EQ(d, 12);   // one quoted item "12,5"
+    ASSERT_TRUE(r.Lesen(d)); EXPECT_EQ(d, 12);
+    ASSERT_TRUE(r.Lesen(d)); EXPECT_EQ(d, 5);
+    int16_t i;
+    ASSERT_TRUE(r.Lesen(i)); EXPECT_EQ(i, 2);    // halves to even
+    ASSERT_TRUE(r.Lesen(i)); EXPECT_EQ(i, 4);
+    ASSERT_TRUE(r.Lesen(d)); EXPECT_EQ(d, 0);    // no number reads as 0
+    float f;
+    ASSERT_TRUE(r.Lesen(f)); EXPECT_EQ(f, 0);    // beyond a Double reads as 0
+}
+
+TEST(ItemLeser, ZahlLesenLehntNichtzahlenAb) {
+    ItemLeser r("12, 7.5 ,abc,\r\n\r\n1e999,1e39,1e39,40000,-32768,3e9\r\n");
+    double d;
+    float f;
+    int16_t i;
+    int32_t l;
+    ASSERT_TRUE(r.Zahl_Lesen(d)); EXPECT_EQ(d, 12);
+    ASSERT_TRUE(r.Zahl_Lesen(f)); EXPECT_EQ(f, 7.5f);
+    EXPECT_FALSE(r.Zahl_Lesen(d));   // abc
+    EXPECT_FALSE(r.Zahl_Lesen(d));   // the empty item after the comma
+    EXPECT_FALSE(r.Zahl_Lesen(d));   // the empty line
+    EXPECT_FALSE(r.Zahl_Lesen(d));   // 1e999
+    EXPECT_FALSE(r.Zahl_Lesen(f));   // 1e39 is beyond a Single
+    ASSERT_TRUE(r.Zahl_Lesen(d)); EXPECT_EQ(d, 1e39);
+    EXPECT_FALSE(r.Zahl_Lesen(i));   // 40000 is beyond an Integer
+    ASSERT_TRUE(r.Zahl_Lesen(i)); EXPECT_EQ(i, -32768);
+    EXPECT_FALSE(r.Zahl_Lesen(l));   // 3e9 is beyond a Long
+    EXPECT_FALSE(r.Zahl_Lesen(d));   // end
+}
+
+TEST(ItemLeser, ZeileLesen) {
+    ItemLeser r("a, \"b\"\r\nx,\"y\"\nletzte");
+    std::string s;
+    ASSERT_TRUE(r.Zeile_Lesen(s)); EXPECT_EQ(s, "a, \"b\"");
+    ASSERT_TRUE(r.Lesen(s)); EXPECT_EQ(s, "x");
+    ASSERT_TRUE(r.Zeile_Lesen(s)); EXPECT_EQ(s, "\"y\"");  // the rest of the line
+    ASSERT_TRUE(r.Zeile_Lesen(s)); EXPECT_EQ(s, "letzte");
+    EXPECT_FALSE(r.Zeile_Lesen(s));
+}
+
+TEST_F(ItemDatei, DateiMitBomUndWindows1252) {
+    std::string p1 = Schreiben("bom.dat", "\xEF\xBB\xBF\"Name\",1\r\n");
+    ItemLeser r1;
+    ASSERT_TRUE(r1.Öffnen(p1));
+    std::string s;
+    ASSERT_TRUE(r1.Lesen(s));
+    EXPECT_EQ(s, "Name");
+    std::string p2 = Schreiben("ansi.dat", "\"M\xFCller\",\"H\xF6he\"\r\n");
+    ItemLeser r2;
+    ASSERT_TRUE(r2.Öffnen(p2));
+    EXPECT_EQ(Alle_Items(r2), (std::vector<std::string>{"M\xC3\xBCller", "H\xC3\xB6he"}));
+    ItemLeser r3;
+    EXPECT_FALSE(r3.Öffnen((ordner / "fehlt.dat").string()));
+}
+
+TEST(ItemSchreiber, TexteGequotetZahlenBlankCrlf) {
+    ItemSchreiber w;
+    w.Text("Berlin, Mitte").Zahl(12.5).Ganzzahl(-3).Zeilenende();
+    w.Text("x").Zeilenende();
+    w.Zahl(0.1f).Zahl(int16_t{7}).Text("").Zeile("frei, wie sie steht");
+    EXPECT_EQ(w.Inhalt(), "\"Berlin, Mitte\",12.5,-3\r\n\"x\"\r\n0.1,7,\"\"\r\nfrei, wie sie steht\r\n");
+}
+
+TEST_F(ItemDatei, GeschriebenWirdWindows1252UndWiederGelesen) {
+    ItemSchreiber w;
+    w.Text("Müller, Höhe").Zahl(-0.25).Zeilenende();
+    std::string p = (ordner / "neu.dat").string();
+    ASSERT_TRUE(w.Speichern(p));
+    EXPECT_EQ(Bytes(p), "\"M\xFCller, H\xF6he\",-0.25\r\n");
+    ItemLeser r;
+    ASSERT_TRUE(r.Öffnen(p));
+    std::string s;
+    double d;
+    ASSERT_TRUE(r.Lesen(s));
+    ASSERT_TRUE(r.Lesen(d));
+    EXPECT_EQ(s, "Müller, Höhe");
+    EXPECT_EQ(d, -0.25);
+    EXPECT_FALSE(w.Speichern((ordner / "kein_ordner" / "x.dat").string()));
+}
