@@ -70,3 +70,7 @@ print("both HCM phi=40 psi=psi1:", both(40, psi1, H, V))
 # phi = 300, elevation -10 -> psi = -10 - atan(...) + 360
 psi2 = -10 - math.degrees(math.atan(-120 / 2000)) + 360
 print("psi2", psi2, "both HCM phi=300 psi=psi2:", both(300, psi2, H, V))
+# cell in the azimuth direction, vertical offset psi2 (beyond 180): the vertical value at 360 - theta
+print("phi=0 psi=psi2:", both(0, psi2, H, V), "V(psi2)", V(psi2))
+# both directional, horizontal HCM 030EA00 backwards (phi = 180), vertical catalogue 60 dB, psi = 30
+print("cap case:", (180 * 40 + 30 * 60) / 210)
