@@ -1,0 +1,273 @@
+#include "engine/RiFu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Pfadprofil.h"
+#include "platform/Zahlen.h"
+#include "startup/Helfer.h"
+#include "startup/Records.h"
+
+namespace {
+
+constexpr double START_MAXIMUM = -999.9;   // start value of every maximum search
+constexpr double ZWEI_AE = 17838.8;        // 2 x median effective earth radius, km, for elevation angles
+constexpr double LICHTGESCHWINDIGKEIT = 299.776;  // wavelength in m = 299.776 / f(MHz)
+constexpr double FRESNEL_FAKTOR = 17.392;
+constexpr double MEHRWEGE_20 = 1.03;       // multipath correction factor for 20 % of the time
+constexpr double I_20 = 0.841456789476176; // inverse normal tail at 20 %, the same approximation as below
+constexpr double NAHBEREICH = 68.8;
+constexpr double PFD_KONSTANTE = 38.6;
+constexpr double FREIRAUM = 92.5;
+constexpr double TROPO_KONSTANTE = 135.95; // 190 - 0.15 x 325 - 10.1 x (-lg(20/50))^0.7
+constexpr double TROPO_WINKEL = 0.573;
+constexpr double KOPPLUNGSVERLUST = 0.051;
+constexpr double TROPO_GRENZE = 200;       // km beyond which only troposcatter counts
+
+int Station() { return Laufparameter.Aktuelle_Funkstelle; }
+
+// Knife-edge loss of one edge (dB), 0 for nu <= -0.78.
+double J(double nu) {
+    if (nu <= -0.78) return 0;
+    const double x = nu - 0.1;
+    return 6.9 + 20 * Log10(std::sqrt(x * x + 1) + x);
+}
+
+// Inverse of the upper tail of the normal distribution (rational approximation), 0 < x < 0.5.
+double I_Normal(double x) {
+    const double t = std::sqrt(-2 * std::log(x));
+    return t - (2.515516698 + 0.802853 * t + 0.010328 * t * t) /
+                   (1 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+}
+
+bool Küste(int16_t klasse) { return (klasse & 4) != 0; }
+bool See(int16_t klasse) { return !Küste(klasse) && (klasse & 1) != 0; }
+bool Wasser(int16_t klasse) { return See(klasse) || (klasse & 2) != 0; }
+
+}  // namespace
+
+void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double& dtm, float& hts, float& hrs,
+                  double& theta, double& dlt, double& dlr) {
+    const auto& P = Pfadprofil;
+    const int i = Station();
+    const int n = P.Profil_Ende;
+    const double s = P.Schrittweite;
+    const double d = P.Entfernung;
+    const double f = Funkstelle.Frequenz_MHz[i];
+    const int16_t* h = P.Profil_Höhen;
+
+    pfadtyp = {};
+    dlm = 0;
+    dtm = 0;
+    hts = static_cast<float>(h[0] + Funkstelle.Sendeantennenhöhe[i]);
+    hrs = static_cast<float>(h[n] + Laufparameter.Empfangsantennenhöhe);
+    const double ht = hts, hr = hrs;
+
+    // Horizon of the transmitter (elevation angles in mrad, earth curvature with 2 ae).
+    double thetaT = START_MAXIMUM;
+    dlt = 0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double dj = j * s;
+        const double w = (h[j] - ht) / dj - 1000 * dj / ZWEI_AE;
+        if (w > thetaT) {
+            thetaT = w;
+            dlt = dj;
+        }
+    }
+    const double thetaTd = (hr - ht) / d - 1000 * d / ZWEI_AE;
+
+    double thetaR = START_MAXIMUM, m = 0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double dj = j * s;
+        const double w = (h[j] - hr) / (d - dj) - 1000 * (d - dj) / ZWEI_AE;
+        if (w > thetaR) {
+            thetaR = w;
+            m = dj;
+        }
+    }
+    dlr = d - m;
+    theta = 1000 * d / ERDRADIUS_MEDIAN + thetaT + thetaR;
+
+    if (thetaT > thetaTd) {
+        pfadtyp = PFAD_TRANSHORIZONT;
+    } else {
+        // The first Fresnel zone (17.392 x sqrt(d1 d2 / (d fGHz)) m) added to the terrain.
+        double thetaF = START_MAXIMUM;
+        for (int j = 1; j <= n - 1; ++j) {
+            const double dj = j * s;
+            const double w = (h[j] + FRESNEL_FAKTOR * std::sqrt(dj * (d - dj) / (d * f / 1000)) - ht) / dj -
+                             1000 * dj / ZWEI_AE;
+            thetaF = std::max(thetaF, w);
+        }
+        pfadtyp = thetaF > thetaTd ? PFAD_TEILBEUGUNG : PFAD_SICHT;
+    }
+
+    int wasser = 0;
+    if ((pfadtyp == PFAD_TRANSHORIZONT && d <= TROPO_GRENZE) || pfadtyp == PFAD_TEILBEUGUNG) {
+        const int16_t* k = P.Profil_Morpho;
+        double L = 0, N = 0;
+        bool landLäuft = !See(k[0]);
+        bool inlandLäuft = !See(k[0]) && !Küste(k[0]);
+        for (int j = 1; j <= n; ++j) {
+            if (See(k[j])) {
+                dtm = std::max(dtm, L);
+                dlm = std::max(dlm, N);
+                L = 0;
+                N = 0;
+                landLäuft = inlandLäuft = false;
+            } else if (Küste(k[j])) {
+                dlm = std::max(dlm, N);
+                N = 0;
+                inlandLäuft = false;
+                if (landLäuft) L += s; else landLäuft = true;
+            } else {
+                if (landLäuft) L += s; else landLäuft = true;
+                if (inlandLäuft) N += s; else inlandLäuft = true;
+            }
+            if (Wasser(k[j])) ++wasser;
+        }
+        if (landLäuft) dtm = std::max(dtm, L);
+        if (inlandLäuft) dlm = std::max(dlm, N);
+        dtm = std::min(dtm, d);
+        dlm = std::min(dlm, d);
+    }
+    omega = std::min(wasser * s / d, 1.0);
+}
+
+void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const int16_t& ende, const float& hrs,
+                       const double& ae, int16_t& kante) {
+    const auto& P = Pfadprofil;
+    const int n = P.Profil_Ende;
+    const double s = P.Schrittweite;
+    const double d = P.Entfernung;
+    const int a = start, b = ende;
+    const double lambda = LICHTGESCHWINDIGKEIT / Funkstelle.Frequenz_MHz[Station()];
+
+    const double ha = a == 0 ? CInt(hts) : P.Profil_Höhen[a];
+    const double hb = b == n ? CInt(hrs) : P.Profil_Höhen[b];
+    const double D = (a == 0 && b == n) ? d : (b - a) * s;
+
+    nu = START_MAXIMUM;
+    kante = start;  // defined even when no point is found
+    for (int j = a + 1; j <= b - 1; ++j) {
+        const double d1 = (j - a) * s;
+        const double d2 = b == n ? d - j * s : (b - j) * s;
+        // earth bulge plus terrain above the straight line from a to b, m
+        const double h = d1 * d2 / (2 * ae) * 1000 + P.Profil_Höhen[j] - (ha * d2 + hb * d1) / D;
+        const double Q = 2 * D / (lambda * 1000 * d1 * d2);
+        const double nuj = Q > 0 ? std::sqrt(Q) * h : 0;
+        if (nuj > nu) {
+            nu = nuj;
+            kante = static_cast<int16_t>(j);
+        }
+    }
+}
+
+void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const double& ae) {
+    const int16_t n = Pfadprofil.Profil_Ende;
+    if (n <= 1) {
+        L = 0;
+        return;
+    }
+    const int16_t null = 0;
+    double nuP, nuT, nuR;
+    int16_t p, kT, kR;
+    Hauptkante_Suchen(nuP, null, hts, n, hrs, ae, p);
+    const double Jp = J(nuP);
+
+    double Jt = 0;
+    if (p != 1) {
+        Hauptkante_Suchen(nuT, null, hts, p, hrs, ae, kT);
+        Jt = J(nuT);
+    }
+    Hauptkante_Suchen(nuR, p, hts, n, hrs, ae, kR);  // empty for p = n - 1: nu = -999.9, J = 0
+    const double Jr = J(nuR);
+
+    const double C = 8 + 0.04 * Pfadprofil.Entfernung;
+    const double T = Jp <= 6 ? Jp / 6 : 1;
+    L = Jp + T * (Jt + Jr + C);
+}
+
+void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat, const float& hts, const float& hrs,
+                      double& Lbd, const double& Lbfsg, const double& dlt, const double& dlr) {
+    const double tau = 1 - std::exp(-0.000412 * std::pow(dlm, 2.41));
+    double mu1 = std::pow(std::pow(10.0, -dtm / (16 - 6.6 * tau)) + std::pow(std::pow(10.0, -(0.496 + 0.354 * tau)), 5),
+                          0.2);
+    if (mu1 > 1) mu1 = 1;
+    const double phiM = (std::fabs(Funkstelle.Breite_Dezimal[Station()]) + std::fabs(rxLat)) / 2;
+    const double mu4 = std::pow(10.0, (0.0176 * phiM - 0.935) * Log10(mu1));
+    const double beta0 = std::pow(10.0, 1.67 - 0.015 * phiM) * mu1 * mu4;  // percent
+
+    const double Esp = -MEHRWEGE_20 * (1 - std::exp(-(dlt + dlr) / 10));
+    double Ld50, LdBeta;
+    Deygout_Dämpfung(Ld50, hts, hrs, ERDRADIUS_MEDIAN);
+    Deygout_Dämpfung(LdBeta, hts, hrs, ERDRADIUS_BETA);
+
+    // From beta0 = 20 % on, the time percentage is within beta0: the beta0 radius applies in full,
+    // as in ITU-R P.452, instead of extrapolating beyond it.
+    const double Fi = beta0 >= 20 ? 1.0 : I_20 / I_Normal(beta0 / 100);
+    const double Ld = Ld50 + Fi * (LdBeta - Ld50);
+    Lbd = Lbfsg + Esp + Ld;
+}
+
+double Dämpfungsrate_Trockenluft(double fG) {
+    return (7.27 / (fG * fG + 0.351) + 7.5 / ((fG - 57) * (fG - 57) + 2.44)) * fG * fG * 0.001;
+}
+
+double Dämpfungsrate_Wasserdampf(double fG, double rho) {
+    auto q = [](double x) { return x * x; };
+    return (0.0327 + 0.00167 * rho + 0.00077 * std::sqrt(fG) + 3.79 / (q(fG - 22.235) + 9.81) +
+            11.73 / (q(fG - 183.31) + 11.85) + 4.01 / (q(fG - 325.153) + 10.44)) *
+           fG * fG * rho * 0.0001;
+}
+
+void Grunddämpfung_RiFu(double& Lb, const double& rxLat) {
+    std::string_view pfadtyp;
+    double omega = 0, dlm = 0, dtm = 0, theta = 0, dlt = 0, dlr = 0;
+    float hts = 0, hrs = 0;
+    Pfad_Analyse(pfadtyp, omega, dlm, dtm, hts, hrs, theta, dlt, dlr);
+
+    const double d = Pfadprofil.Entfernung;
+    const double fG = Funkstelle.Frequenz_MHz[Station()] / 1000.0;
+    const double gammaO = Dämpfungsrate_Trockenluft(fG);
+    const double rho = 7.5 + 2.5 * omega;
+    const double Lbfsg = FREIRAUM + 20 * Log10(fG) + 20 * Log10(d) + (gammaO + Dämpfungsrate_Wasserdampf(fG, rho)) * d;
+
+    if (pfadtyp == PFAD_SICHT) {
+        Lb = Lbfsg + MEHRWEGE_20 * (std::exp(-d / 10) - 1);
+        return;
+    }
+    double Lbd = 0;
+    if (d <= TROPO_GRENZE) {
+        Beugungsdämpfung(dlm, dtm, rxLat, hts, hrs, Lbd, Lbfsg, dlt, dlr);
+        if (pfadtyp == PFAD_TEILBEUGUNG) {
+            Lb = Lbd;
+            return;
+        }
+    }
+    const double lg2 = Log10(fG / 2);
+    const double Lf = 25 * Log10(fG) - 2.5 * lg2 * lg2;
+    const double Ag = (gammaO + Dämpfungsrate_Wasserdampf(fG, 3)) * d;
+    const double Lbs = TROPO_KONSTANTE + Lf + 20 * Log10(d) + TROPO_WINKEL * theta + KOPPLUNGSVERLUST + Ag;
+    if (d > TROPO_GRENZE)
+        Lb = Lbs;
+    else
+        Lb = -5 * Log10(std::pow(10.0, -0.2 * Lbs) + std::pow(10.0, -0.2 * Lbd));
+}
+
+void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat) {
+    const auto& P = Pfadprofil;
+    const double d = P.Entfernung;
+    if (d <= 0.001) {
+        pfd = 999.9f;
+        return;
+    }
+    const double nah = P.ERP_Richtung - 20 * Log10(d) - NAHBEREICH;
+    if (d < P.Schrittweite || P.Profil_Ende <= 2) {
+        pfd = static_cast<float>(nah);
+        return;
+    }
+    double Lb;
+    Grunddämpfung_RiFu(Lb, rxLat);
+    pfd = static_cast<float>(P.ERP_Richtung - Lb + 20 * Log10(Funkstelle.Frequenz_MHz[Station()]) - PFD_KONSTANTE);
+}
