@@ -26,6 +26,13 @@ struct Datei {
     std::FILE* f;
     std::string name;
     Fehlerstand* stand;
+    // The library seeks before every record, mostly to where the file already stands. A real seek
+    // empties the stream's buffer (and on an update stream reads a block back), so seeks to the
+    // current place are skipped; the switch between reading and writing that the C library
+    // requires a seek for is made here instead.
+    long ort = 0;
+    bool ort_bekannt = true;
+    enum { Keine, Lesen, Schreiben } letzte = Keine;
 };
 
 Fehlerstand* Neue_Dateien_Melden_An = nullptr;  // set around the library's create calls
@@ -42,22 +49,50 @@ SAFile H_Öffnen(const char* name, const char* art) {
     if (!f) return nullptr;
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     auto* d = new Datei{f, std::filesystem::path(name).filename().string(), Neue_Dateien_Melden_An};
+    d->ort_bekannt = art[0] != 'a';
     return reinterpret_cast<SAFile>(d);
 }
 Datei* D(SAFile f) { return reinterpret_cast<Datei*>(f); }
-SAOffset H_Lesen(void* p, SAOffset größe, SAOffset anzahl, SAFile f) { return std::fread(p, größe, anzahl, D(f)->f); }
+void Richtung_Wechseln(Datei* d) {
+    if (std::fseek(d->f, 0, SEEK_CUR) != 0) Fehler(d);
+}
+SAOffset H_Lesen(void* p, SAOffset größe, SAOffset anzahl, SAFile f) {
+    Datei* d = D(f);
+    if (d->letzte == Datei::Schreiben) Richtung_Wechseln(d);
+    d->letzte = Datei::Lesen;
+    SAOffset n = std::fread(p, größe, anzahl, d->f);
+    if (n == anzahl) d->ort += static_cast<long>(größe * anzahl);
+    else d->ort_bekannt = false;
+    return n;
+}
 SAOffset H_Schreiben(void* p, SAOffset größe, SAOffset anzahl, SAFile f) {
-    SAOffset n = std::fwrite(p, größe, anzahl, D(f)->f);
-    if (n != anzahl) Fehler(D(f));
+    Datei* d = D(f);
+    if (d->letzte == Datei::Lesen) Richtung_Wechseln(d);
+    d->letzte = Datei::Schreiben;
+    SAOffset n = std::fwrite(p, größe, anzahl, d->f);
+    if (n == anzahl) d->ort += static_cast<long>(größe * anzahl);
+    else { Fehler(d); d->ort_bekannt = false; }
     return n;
 }
 SAOffset H_Suchen(SAFile f, SAOffset ort, int woher) {
+    Datei* d = D(f);
+    if (woher == SEEK_SET && d->ort_bekannt && static_cast<long>(ort) == d->ort) return 0;
     // a seek writes out the buffer first, so its failure is a failed write
-    int r = std::fseek(D(f)->f, static_cast<long>(ort), woher);
-    if (r != 0) Fehler(D(f));
+    int r = std::fseek(d->f, static_cast<long>(ort), woher);
+    d->letzte = Datei::Keine;
+    if (r != 0) {
+        Fehler(d);
+        d->ort_bekannt = false;
+    } else {
+        d->ort = std::ftell(d->f);
+        d->ort_bekannt = d->ort >= 0;
+    }
     return static_cast<SAOffset>(r);
 }
-SAOffset H_Ort(SAFile f) { return static_cast<SAOffset>(std::ftell(D(f)->f)); }
+SAOffset H_Ort(SAFile f) {
+    Datei* d = D(f);
+    return static_cast<SAOffset>(d->ort_bekannt ? d->ort : std::ftell(d->f));
+}
 int H_Leeren(SAFile f) {
     int r = std::fflush(D(f)->f);
     if (r != 0) Fehler(D(f));
@@ -116,7 +151,11 @@ std::string Dateimeldung(int text, const std::string& name) {
 
 void Handles_Schließen() {
     C_Zahlen c;
-    if (Shapeausgabe.Dbf_Handle) DBFClose(Shapeausgabe.Dbf_Handle);
+    if (Shapeausgabe.Dbf_Handle) {
+        // the end-of-file mark goes behind the last record, which the close writes out
+        DBFSetWriteEndOfFileChar(Shapeausgabe.Dbf_Handle, 1);
+        DBFClose(Shapeausgabe.Dbf_Handle);
+    }
     if (Shapeausgabe.Shp_Handle) SHPClose(Shapeausgabe.Shp_Handle);
     Shapeausgabe.Dbf_Handle = nullptr;
     Shapeausgabe.Shp_Handle = nullptr;
@@ -185,6 +224,9 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
         Meldung(Dateimeldung(267, name));
         return false;
     }
+    // Without this the library writes the end-of-file mark after every record and seeks back over
+    // it for the next one; it is written once at the close instead.
+    DBFSetWriteEndOfFileChar(dbf, 0);
     Shapeausgabe.Dbf_Handle = dbf;
     Shapeausgabe.Shp_Handle = shp;
     return true;

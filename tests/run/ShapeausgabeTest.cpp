@@ -214,6 +214,10 @@ TEST_F(Ergebnisordner, ShapedateiVonShapelibGelesen) {
         std::string inhalt = Inhalt(basis + ".dbf");
         EXPECT_EQ(Dbf_Feld(inhalt, 0, 0, 10), " 0        ");
         EXPECT_EQ(Dbf_Feld(inhalt, 5, 0, 10), " 5        ");
+        // the records, then one end-of-file mark
+        const size_t kopf = static_cast<unsigned char>(inhalt[8]) | static_cast<unsigned char>(inhalt[9]) << 8;
+        EXPECT_EQ(inhalt.size(), kopf + ANZAHL * (1 + 10 + 35 + 10 + 8) + 1);
+        EXPECT_EQ(inhalt.back(), '\x1A');
     }
     EXPECT_TRUE(rekorder->Texte.empty());
 }
