@@ -1,0 +1,308 @@
+#include "run/Shapeausgabe.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <locale.h>
+
+#include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+#include "startup/Koordinatentexte.h"
+#include "startup/Records.h"
+
+namespace {
+
+// The library reports a failed write only now and then (and never at close), so its file access
+// goes through these hooks, which remember the first file whose write, seek, flush or close
+// failed. Short reads are left to the library.
+struct Fehlerstand {
+    bool fehler = false;
+    std::string datei;  // name (without folder) of the first file that failed
+};
+
+struct Datei {
+    std::FILE* f;
+    std::string name;
+    Fehlerstand* stand;
+    // The library seeks before every record, mostly to where the file already stands. A real seek
+    // empties the stream's buffer (and on an update stream reads a block back), so seeks to the
+    // current place are skipped; the switch between reading and writing that the C library
+    // requires a seek for is made here instead.
+    long ort = 0;
+    bool ort_bekannt = true;
+    enum { Keine, Lesen, Schreiben } letzte = Keine;
+};
+
+Fehlerstand* Neue_Dateien_Melden_An = nullptr;  // set around the library's create calls
+
+void Fehler(Datei* d) {
+    if (d->stand && !d->stand->fehler) {
+        d->stand->fehler = true;
+        d->stand->datei = d->name;
+    }
+}
+
+SAFile H_Öffnen(const char* name, const char* art) {
+    std::FILE* f = std::fopen(name, art);
+    if (!f) return nullptr;
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    auto* d = new Datei{f, std::filesystem::path(name).filename().string(), Neue_Dateien_Melden_An};
+    d->ort_bekannt = art[0] != 'a';
+    return reinterpret_cast<SAFile>(d);
+}
+Datei* D(SAFile f) { return reinterpret_cast<Datei*>(f); }
+void Richtung_Wechseln(Datei* d) {
+    if (std::fseek(d->f, 0, SEEK_CUR) != 0) Fehler(d);
+}
+SAOffset H_Lesen(void* p, SAOffset größe, SAOffset anzahl, SAFile f) {
+    Datei* d = D(f);
+    if (d->letzte == Datei::Schreiben) Richtung_Wechseln(d);
+    d->letzte = Datei::Lesen;
+    SAOffset n = std::fread(p, größe, anzahl, d->f);
+    if (n == anzahl) d->ort += static_cast<long>(größe * anzahl);
+    else d->ort_bekannt = false;
+    return n;
+}
+SAOffset H_Schreiben(void* p, SAOffset größe, SAOffset anzahl, SAFile f) {
+    Datei* d = D(f);
+    if (d->letzte == Datei::Lesen) Richtung_Wechseln(d);
+    d->letzte = Datei::Schreiben;
+    SAOffset n = std::fwrite(p, größe, anzahl, d->f);
+    if (n == anzahl) d->ort += static_cast<long>(größe * anzahl);
+    else { Fehler(d); d->ort_bekannt = false; }
+    return n;
+}
+SAOffset H_Suchen(SAFile f, SAOffset ort, int woher) {
+    Datei* d = D(f);
+    if (woher == SEEK_SET && d->ort_bekannt && static_cast<long>(ort) == d->ort) return 0;
+    // a seek writes out the buffer first, so its failure is a failed write
+    int r = std::fseek(d->f, static_cast<long>(ort), woher);
+    d->letzte = Datei::Keine;
+    if (r != 0) {
+        Fehler(d);
+        d->ort_bekannt = false;
+    } else {
+        d->ort = std::ftell(d->f);
+        d->ort_bekannt = d->ort >= 0;
+    }
+    return static_cast<SAOffset>(r);
+}
+SAOffset H_Ort(SAFile f) {
+    Datei* d = D(f);
+    return static_cast<SAOffset>(d->ort_bekannt ? d->ort : std::ftell(d->f));
+}
+int H_Leeren(SAFile f) {
+    int r = std::fflush(D(f)->f);
+    if (r != 0) Fehler(D(f));
+    return r;
+}
+int H_Schließen(SAFile f) {
+    Datei* d = D(f);
+    int r = std::fclose(d->f);
+    if (r != 0) Fehler(d);
+    delete d;
+    return r;
+}
+int H_Löschen(const char* name) { return std::remove(name); }
+void H_Meldung(const char*) {}  // the outcome is read from the handles and the hooks, not from the text
+
+SAHooks& Hooks() {
+    static SAHooks h = [] {
+        SAHooks x;
+        SASetupDefaultHooks(&x);
+        x.FOpen = H_Öffnen;
+        x.FRead = H_Lesen;
+        x.FWrite = H_Schreiben;
+        x.FSeek = H_Suchen;
+        x.FTell = H_Ort;
+        x.FFlush = H_Leeren;
+        x.FClose = H_Schließen;
+        x.Remove = H_Löschen;
+        x.Error = H_Meldung;
+        return x;
+    }();
+    return h;
+}
+
+// The library formats numbers with the C library, which follows the process locale; the window
+// system may have set the user's locale (decimal comma). The attribute table must hold points.
+class C_Zahlen {
+public:
+    C_Zahlen() {
+        static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        alt_ = uselocale(c);
+    }
+    ~C_Zahlen() { uselocale(alt_); }
+    C_Zahlen(const C_Zahlen&) = delete;
+    C_Zahlen& operator=(const C_Zahlen&) = delete;
+
+private:
+    locale_t alt_;
+};
+
+Fehlerstand Dbf_Stand, Shp_Stand;
+bool Schreibfehler_Gemeldet = false;
+
+std::string Dateimeldung(int text, const std::string& name) {
+    return Sprachtexte[text] + " '" + name + "'" + (Shapeausgabe.Meldung_Mit_Punkt ? "." : "");
+}
+
+void Handles_Schließen() {
+    C_Zahlen c;
+    if (Shapeausgabe.Dbf_Handle) {
+        // the end-of-file mark goes behind the last record, which the close writes out
+        DBFSetWriteEndOfFileChar(Shapeausgabe.Dbf_Handle, 1);
+        DBFClose(Shapeausgabe.Dbf_Handle);
+    }
+    if (Shapeausgabe.Shp_Handle) SHPClose(Shapeausgabe.Shp_Handle);
+    Shapeausgabe.Dbf_Handle = nullptr;
+    Shapeausgabe.Shp_Handle = nullptr;
+}
+
+// Reports the first failed write of the pass once; the pair is then closed, since record k of
+// the table belongs to shape k and a pair with one of them cut short is of no use.
+void Schreibfehler_Prüfen() {
+    if (Schreibfehler_Gemeldet) return;
+    const Fehlerstand* s = Dbf_Stand.fehler ? &Dbf_Stand : Shp_Stand.fehler ? &Shp_Stand : nullptr;
+    if (!s) return;
+    Schreibfehler_Gemeldet = true;
+    Handles_Schließen();
+    Meldung(Dateimeldung(275, s->datei));
+}
+
+}  // namespace
+
+void Polygon_Halbseite_Setzen() {
+    double grad = Programmeinstellungen.Pixelschritt == 1 ? Kartengebiet.Grad_pro_Pixel / 2
+                                                          : Kartengebiet.Grad_pro_Pixel * 1.5;
+    Shapeausgabe.Polygon_Halbseite = grad * 111200;
+}
+
+bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
+    if (Shapeausgabe.Dbf_Handle || Shapeausgabe.Shp_Handle) Handles_Schließen();
+    std::string basis = "FROM_POLYGON";
+    const char* koordinatenfeld = "Co-ordinat";
+    const char* wertfeld = "Field str";
+    switch (lauf) {
+    case Shapelauf::Einzelstation: koordinatenfeld = "co-ordinat"; break;
+    case Shapelauf::Station: basis += Format(station, "00"); break;
+    case Shapelauf::Stärkster_Wert: basis += "_Sum"; wertfeld = "Max-Fst"; break;
+    case Shapelauf::Störung: basis += "_interferer"; wertfeld = "Interf-val"; break;
+    }
+    Shapeausgabe.Basisname = basis;
+    Shapeausgabe.Meldung_Mit_Punkt = lauf != Shapelauf::Einzelstation;
+    Dbf_Stand = {};
+    Shp_Stand = {};
+    Schreibfehler_Gemeldet = false;
+    Shapeausgabe.Satz_Nr = 0;
+    Shapeausgabe.Shp_Typ = SHPT_POLYGON;
+
+    std::string pfad = Pfade.Ergebnispfad + "/" + basis;
+    C_Zahlen c;
+    Neue_Dateien_Melden_An = &Dbf_Stand;
+    DBFHandle dbf = DBFCreateLL((pfad + ".dbf").c_str(), "LDID/87", &Hooks());
+    bool felder = dbf && DBFAddField(dbf, "No", FTString, 10, 0) >= 0 &&
+                  DBFAddField(dbf, koordinatenfeld, FTString, 35, 0) >= 0 &&
+                  DBFAddField(dbf, wertfeld, FTDouble, 10, 2) >= 0 &&
+                  DBFAddField(dbf, "Color-No", FTInteger, 8, 0) >= 0;
+    if (!dbf || !felder || Dbf_Stand.fehler) {
+        // no shapefile is tried beside a table that could not be made: the pair goes together
+        Neue_Dateien_Melden_An = nullptr;
+        if (dbf) DBFClose(dbf);
+        Meldung(Dateimeldung(267, basis + ".dbf"));
+        return false;
+    }
+    Neue_Dateien_Melden_An = &Shp_Stand;
+    SHPHandle shp = SHPCreateLL(pfad.c_str(), SHPT_POLYGON, &Hooks());
+    Neue_Dateien_Melden_An = nullptr;
+    if (!shp || Shp_Stand.fehler) {
+        std::string name = Shp_Stand.fehler ? Shp_Stand.datei : basis + ".shp";
+        if (shp) SHPClose(shp);
+        DBFClose(dbf);
+        Meldung(Dateimeldung(267, name));
+        return false;
+    }
+    // Without this the library writes the end-of-file mark after every record and seeks back over
+    // it for the next one; it is written once at the close instead.
+    DBFSetWriteEndOfFileChar(dbf, 0);
+    Shapeausgabe.Dbf_Handle = dbf;
+    Shapeausgabe.Shp_Handle = shp;
+    return true;
+}
+
+void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse) {
+    if (Shapeausgabe.Dbf_Handle && Shapeausgabe.Shp_Handle) {
+        static std::string nummer, koordinaten;
+        int32_t satz = Shapeausgabe.Satz_Nr;
+        nummer = " " + std::to_string(satz);
+        Koordinaten_Text_Dbf(lat, lon, koordinaten);
+        // The library's FALSE also means "cut to the field width" (allowed here); real write
+        // failures are caught by the hooks.
+        {
+            C_Zahlen c;
+            DBFHandle dbf = Shapeausgabe.Dbf_Handle;
+            DBFWriteStringAttribute(dbf, satz, 0, nummer.c_str());
+            DBFWriteStringAttribute(dbf, satz, 1, Utf8_Zu_Cp1252(koordinaten).c_str());
+            DBFWriteDoubleAttribute(dbf, satz, 2, wert);
+            UTM32_Koordinaten(lon, lat);
+            DBFWriteIntegerAttribute(dbf, satz, 3, klasse);
+            const double e = Shapeausgabe.UTM_Rechtswert, n = Shapeausgabe.UTM_Hochwert;
+            const double h = Shapeausgabe.Polygon_Halbseite;
+            // clockwise from the north-west corner, closed on it
+            double x[5] = {e - h, e + h, e + h, e - h, e - h};
+            double y[5] = {n + h, n + h, n - h, n - h, n + h};
+            SHPObject* objekt = SHPCreateSimpleObject(Shapeausgabe.Shp_Typ, 5, x, y, nullptr);
+            if (!objekt || SHPWriteObject(Shapeausgabe.Shp_Handle, -1, objekt) < 0) {
+                if (!Shp_Stand.fehler) { Shp_Stand.fehler = true; Shp_Stand.datei = Shapeausgabe.Basisname + ".shp"; }
+            }
+            if (objekt) SHPDestroyObject(objekt);
+        }
+        Schreibfehler_Prüfen();
+    }
+    Shapeausgabe.Satz_Nr += 1;
+}
+
+void Shapedatei_Schließen() {
+    if (Shapeausgabe.Dbf_Handle || Shapeausgabe.Shp_Handle) {
+        Handles_Schließen();
+        Schreibfehler_Prüfen();
+    }
+    Shapeausgabe.Satz_Nr = 0;
+}
+
+void UTM32_Reihe(double länge, double breite, double& rechtswert, double& hochwert) {
+    constexpr double a = 6378137.0, b = 6356752.314;
+    constexpr double pi = 3.14159265358979, rho = pi / 180, k0 = 0.9996;
+    constexpr double c = a * a / b;
+    constexpr double e2 = (a * a - b * b) / (b * b);  // second eccentricity squared
+    constexpr double e4 = e2 * e2, e6 = e4 * e2, e8 = e6 * e2;
+    // meridian arc coefficients
+    constexpr double E0 = c * (1 - 3.0 / 4 * e2 + 45.0 / 64 * e4 - 175.0 / 256 * e6 + 11025.0 / 16384 * e8);
+    constexpr double E2 = c * (-3.0 / 8 * e2 + 15.0 / 32 * e4 - 525.0 / 1024 * e6 + 2205.0 / 4096 * e8);
+    constexpr double E4 = c * (15.0 / 256 * e4 - 105.0 / 1024 * e6 + 2205.0 / 16384 * e8);
+    constexpr double E6 = c * (-35.0 / 3072 * e6 + 315.0 / 12288 * e8);
+
+    const double phi = breite * rho;
+    const double G = E0 * phi + E2 * std::sin(2 * phi) + E4 * std::sin(4 * phi) + E6 * std::sin(6 * phi);
+    const double t = std::tan(phi), t2 = t * t;
+    const double cp = std::cos(phi);
+    const double eta2 = e2 * cp * cp;
+    const double Nr = c / std::sqrt(1 + eta2);
+    const double l = (länge - 9) * rho;
+    const double l2 = l * l;
+
+    hochwert = k0 * G + (k0 * Nr * t * std::pow(cp, 2) / 2) * l2 +
+               (k0 * Nr * t * std::pow(cp, 4) / 24) * (5 - t2 + 9 * eta2) * l2 * l2 +
+               (k0 * Nr * t * std::pow(cp, 6) / 720) * (61 - 58 * t2 + t2 * t2) * l2 * l2 * l2;
+    rechtswert = 500000 + k0 * Nr * cp * l + (k0 * Nr * std::pow(cp, 3) / 6) * (1 - t2 + eta2) * l2 * l +
+                 (k0 * Nr * std::pow(cp, 5) / 120) * (5 - 18 * t2 + t2 * t2 + 14 * eta2 - 58 * t2 * eta2) * l2 * l2 * l;
+}
+
+void UTM32_Koordinaten(double länge, double breite) {
+    double e, n;
+    UTM32_Reihe(länge, breite, e, n);
+    Shapeausgabe.UTM_Rechtswert = CLng(e);
+    Shapeausgabe.UTM_Hochwert = CLng(n);
+}

@@ -1,0 +1,60 @@
+// Result shapefiles: one polygon square per computed cell, in UTM metres of zone 32, with the
+// record number, the cell's position text, its value and its colour class.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <shapefil.h>
+
+// Which pass a shapefile belongs to; it fixes the base name, the field names and the form of the
+// messages (the several-station run ends them with a full stop).
+enum class Shapelauf {
+    Einzelstation,   // FROM_POLYGON
+    Station,         // FROM_POLYGON and the station index in two digits
+    Stärkster_Wert,  // FROM_POLYGON_Sum
+    Störung,         // FROM_POLYGON_interferer
+};
+
+struct TShapeausgabe {
+    DBFHandle Dbf_Handle = nullptr;   // open attribute table; nullptr when the pass writes none
+    SHPHandle Shp_Handle = nullptr;   // open shapefile; nullptr when the pass writes none
+    int32_t Shp_Typ = 0;              // always 5 (polygon) once a pass has created its files
+    int32_t Satz_Nr = 0;              // number of the next record, from 0 in every file
+    double UTM_Rechtswert = 0;        // easting of the current cell, whole metres
+    double UTM_Hochwert = 0;          // northing of the current cell, whole metres
+    double Polygon_Halbseite = 0;     // half side of a square in metres
+
+    // Name of the pass's files without folder and extension, and whether messages about them end
+    // with a full stop.
+    std::string Basisname;
+    bool Meldung_Mit_Punkt = false;
+};
+inline TShapeausgabe Shapeausgabe;
+
+// Half side of a cell's square from the area's degrees per pixel and the computation step:
+// half a pixel at step 1, one and a half pixels (the 3 x 3 block) at step 3; 111200 m per degree.
+void Polygon_Halbseite_Setzen();
+
+// Creates the pass's attribute table and shapefile in Pfade.Ergebnispfad (an existing pair of the
+// same name is replaced). A file that cannot be created is reported with text 267 and its name;
+// the pass then runs without a shapefile. station is used for Shapelauf::Station only.
+// Returns true when both files are open.
+bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station = 0);
+
+// Writes record Satz_Nr: its attributes and the square around the cell (lat, lon), then counts
+// Satz_Nr on. Without open files only Satz_Nr is counted. The first write that fails is
+// reported with text 275 and the file's name; from then on the pass writes no more records.
+void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse);
+
+// Closes both files of the pass (a failure of the last write is reported as above); Satz_Nr := 0.
+void Shapedatei_Schließen();
+
+// Transverse Mercator on the WGS84 ellipsoid, always about the central meridian 9° east of
+// zone 32 with false easting 500000 m and no false northing. The series of this program is kept
+// as it is: it matches a full implementation to millimetres near 9° east and drifts by
+// decimetres to metres far from it.
+// UTM32_Koordinaten writes Shapeausgabe.UTM_Rechtswert and UTM_Hochwert rounded to whole metres
+// (halves to even); UTM32_Reihe gives the unrounded values.
+void UTM32_Koordinaten(double länge, double breite);
+void UTM32_Reihe(double länge, double breite, double& rechtswert, double& hochwert);

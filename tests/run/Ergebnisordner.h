@@ -1,0 +1,61 @@
+// Test helpers for the run's result files: a fresh results folder, the language fixtures
+// ("T<n>") and a message recorder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "platform/Meldungen.h"
+#include "startup/Records.h"
+
+class Ergebnisordner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char vorlage[] = "/tmp/quor_ergebnis_XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        ordner = vorlage;
+        for (int i = 0; i <= 1000; ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        Pfade = {};
+        Pfade.Ergebnispfad = ordner;
+        Programmeinstellungen = {};
+        Programmeinstellungen.Pixelschritt = 1;
+        Kartengebiet = {};
+        Rasterlauf = {};
+        Laufparameter = {};
+        Bildschirmmaße = {};
+        rekorder = std::make_unique<Meldungsrekorder>();
+    }
+    void TearDown() override {
+        rekorder.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(ordner, ec);
+    }
+    std::string Datei(const std::string& name) const { return ordner + "/" + name; }
+    static std::string Inhalt(const std::string& pfad) {
+        std::ifstream f(pfad, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    // A results folder nobody can write into, whatever the rights of the test: its path names a
+    // plain file, so nothing can be created below it.
+    void Ergebnispfad_Unbeschreibbar() {
+        std::ofstream(Datei("kein_Ordner")) << "x";
+        Pfade.Ergebnispfad = Datei("kein_Ordner");
+    }
+    // name in the folder becomes a link to /dev/full: it opens, but every write fails for want of
+    // space. False when the system has no /dev/full.
+    bool Volle_Platte(const std::string& name) {
+        if (!std::filesystem::exists("/dev/full")) return false;
+        std::filesystem::create_symlink("/dev/full", Datei(name));
+        return true;
+    }
+
+    std::string ordner;
+    std::unique_ptr<Meldungsrekorder> rekorder;
+};

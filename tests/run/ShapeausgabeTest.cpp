@@ -1,0 +1,393 @@
+#include "run/Shapeausgabe.h"
+
+#include <clocale>
+#include <csignal>
+#include <sys/resource.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "Ergebnisordner.h"
+
+namespace {
+
+// Cells near 9° east with the centre of their square in whole UTM metres. The centres are EPSG:32632
+// positions made with PROJ 9.1.1 at development time,
+//   printf "50 9\n..." | cs2cs -f %.4f EPSG:4326 EPSG:32632
+// and rounded to whole metres (none of them lies near a half metre).
+struct Zelle {
+    double lat, lon;
+    const char* koordinaten;  // attribute form, degrees-minutes-seconds, latitude first
+    double wert;
+    int klasse;
+    double e, n;
+};
+const Zelle ZELLEN[] = {
+    {50, 9, "50N 00' 00.0''   009E 00' 00.0''", 55.25, 2, 500000, 5538631},         // 500000.0000 5538630.7029
+    {50, 9.5, "50N 00' 00.0''   009E 30' 00.0''", -0.5, 1, 535833, 5538750},        // 535833.4592 5538750.4776
+    {48, 8.5, "48N 00' 00.0''   008E 30' 00.0''", 999.9, 4, 462702, 5316421},       // 462702.2971 5316421.1667
+    {53.5, 9.25, "53N 30' 00.0''   009E 15' 00.0''", 38.0, 3, 516583, 5927923},     // 516583.1122 5927922.8366
+    {52.3, 8.2, "52N 18' 00.0''   008E 12' 00.0''", 12.34, 2, 445448, 5794707},     // 445447.8936 5794707.2630
+    {-33.5, 8.9, "33S 30' 00.0''   008E 54' 00.0''", -120.75, 1, 490711, -3706724}, // 490711.4607 -3706723.6944
+};
+constexpr int ANZAHL = sizeof ZELLEN / sizeof ZELLEN[0];
+
+std::string Ausgabe(const std::string& befehl) {
+    std::string s;
+    if (FILE* p = popen(befehl.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) s.append(buf, n);
+        pclose(p);
+    }
+    return s;
+}
+
+bool Ogrinfo_Vorhanden() { return std::system("ogrinfo --version >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> Zeilen_Von(const std::string& s) {
+    std::vector<std::string> z;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) z.push_back(l);
+    return z;
+}
+
+// "POLYGON ((x y,x y,...))" -> the vertices
+std::vector<std::pair<double, double>> Ecken(const std::string& zeile) {
+    std::vector<std::pair<double, double>> v;
+    auto a = zeile.find("((");
+    if (a == std::string::npos) return v;
+    std::string s = zeile.substr(a + 2);
+    for (char& c : s) if (c == ',' || c == '(' || c == ')') c = ' ';
+    std::istringstream in(s);
+    double x, y;
+    while (in >> x >> y) v.emplace_back(x, y);
+    return v;
+}
+
+void Zellen_Schreiben(Shapelauf lauf, int16_t station = 0) {
+    ASSERT_TRUE(Shapedatei_Anlegen(lauf, station));
+    for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+    Shapedatei_Schließen();
+}
+
+// The dbf's bytes of one field of one record, read straight from the file.
+std::string Dbf_Feld(const std::string& inhalt, int satz, int anfang, int breite) {
+    auto u16 = [&](size_t i) { return static_cast<unsigned char>(inhalt[i]) | static_cast<unsigned char>(inhalt[i + 1]) << 8; };
+    size_t kopf = u16(8), satzlänge = u16(10);
+    return inhalt.substr(kopf + satz * satzlänge + 1 + anfang, breite);  // +1: the deletion flag
+}
+
+}  // namespace
+
+// GDAL reads the one-station file back: polygons, the four fields as specified, one feature per
+// written cell in order, and squares of half a pixel (step 1) or of a 3 x 3 block (step 3).
+TEST_F(Ergebnisordner, ShapedateiVonGdalGelesen) {
+    if (!Ogrinfo_Vorhanden()) GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    const double km_pro_Pixel = 0.6;
+    for (int schritt : {1, 3}) {
+        SCOPED_TRACE(schritt);
+        Programmeinstellungen.Pixelschritt = schritt;
+        // the set-up's frame: H pixels cover H x km_pro_Pixel km at 111.2 km per degree
+        Kartengebiet.Grad_pro_Pixel = km_pro_Pixel / 111.2;
+        Polygon_Halbseite_Setzen();
+        Zellen_Schreiben(Shapelauf::Einzelstation);
+        const double h = (schritt == 1 ? 500 : 1500) * km_pro_Pixel;
+
+        std::string shp = Datei("FROM_POLYGON.shp");
+        auto kopf = Zeilen_Von(Ausgabe("ogrinfo -ro -al -so '" + shp + "' 2>/dev/null"));
+        auto hat = [&](const std::string& zeile) {
+            for (auto& z : kopf) if (z == zeile) return true;
+            return false;
+        };
+        EXPECT_TRUE(hat("Geometry: Polygon"));
+        EXPECT_TRUE(hat("Feature Count: 6"));
+        EXPECT_TRUE(hat("No: String (10.0)"));
+        EXPECT_TRUE(hat("co-ordinat: String (35.0)"));
+        EXPECT_TRUE(hat("Field str: Real (10.2)"));
+        EXPECT_TRUE(hat("Color-No: Integer (8.0)"));
+
+        auto zeilen = Zeilen_Von(Ausgabe("ogrinfo -ro -al -q '" + shp + "' 2>/dev/null"));
+        int k = -1;
+        for (const std::string& z : zeilen) {
+            if (z.rfind("OGRFeature(FROM_POLYGON):", 0) == 0) {
+                ++k;
+                ASSERT_LT(k, ANZAHL);
+                EXPECT_EQ(z, "OGRFeature(FROM_POLYGON):" + std::to_string(k));
+                continue;
+            }
+            if (k < 0) continue;
+            const Zelle& c = ZELLEN[k];
+            if (z.rfind("  No (String) = ", 0) == 0) {
+                EXPECT_EQ(z.substr(16), std::to_string(k));  // GDAL trims the leading blank
+            } else if (z.rfind("  co-ordinat (String) = ", 0) == 0) {
+                EXPECT_EQ(z.substr(24), c.koordinaten);
+            } else if (z.rfind("  Field str (Real) = ", 0) == 0) {
+                EXPECT_NEAR(std::stod(z.substr(21)), c.wert, 0.005);
+            } else if (z.rfind("  Color-No (Integer) = ", 0) == 0) {
+                EXPECT_EQ(std::stoi(z.substr(23)), c.klasse);
+            } else if (z.rfind("  POLYGON", 0) == 0) {
+                auto v = Ecken(z);
+                // clockwise from the north-west corner, closed on it
+                const double erwartet[5][2] = {{c.e - h, c.n + h}, {c.e + h, c.n + h}, {c.e + h, c.n - h},
+                                               {c.e - h, c.n - h}, {c.e - h, c.n + h}};
+                ASSERT_EQ(v.size(), 5u);
+                for (int i = 0; i < 5; ++i) {
+                    EXPECT_NEAR(v[i].first, erwartet[i][0], 1e-6) << k << " " << i;
+                    EXPECT_NEAR(v[i].second, erwartet[i][1], 1e-6) << k << " " << i;
+                }
+            }
+        }
+        EXPECT_EQ(k, ANZAHL - 1);
+    }
+}
+
+// The library's own reader: shape type, one ring of five vertices per record, the field table of
+// every kind of pass with its base name, and the raw number text with its leading blank.
+TEST_F(Ergebnisordner, ShapedateiVonShapelibGelesen) {
+    struct Fall {
+        Shapelauf lauf;
+        int16_t station;
+        const char* basis;
+        const char* feld1;
+        const char* feld2;
+    } fälle[] = {
+        {Shapelauf::Einzelstation, 0, "FROM_POLYGON", "co-ordinat", "Field str"},
+        {Shapelauf::Station, 0, "FROM_POLYGON00", "Co-ordinat", "Field str"},
+        {Shapelauf::Station, 17, "FROM_POLYGON17", "Co-ordinat", "Field str"},
+        {Shapelauf::Stärkster_Wert, 0, "FROM_POLYGON_Sum", "Co-ordinat", "Max-Fst"},
+        {Shapelauf::Störung, 0, "FROM_POLYGON_interferer", "Co-ordinat", "Interf-val"},
+    };
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;  // 1 km per pixel: half side 500 m
+    Polygon_Halbseite_Setzen();
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.basis);
+        Zellen_Schreiben(f.lauf, f.station);
+        EXPECT_EQ(Shapeausgabe.Satz_Nr, 0);
+        std::string basis = Datei(f.basis);
+
+        SHPHandle shp = SHPOpen(basis.c_str(), "rb");
+        ASSERT_NE(shp, nullptr);
+        int anzahl = 0, typ = 0;
+        SHPGetInfo(shp, &anzahl, &typ, nullptr, nullptr);
+        EXPECT_EQ(typ, SHPT_POLYGON);
+        ASSERT_EQ(anzahl, ANZAHL);
+        for (int k = 0; k < anzahl; ++k) {
+            SHPObject* o = SHPReadObject(shp, k);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->nParts, 1);
+            ASSERT_EQ(o->nVertices, 5);
+            const Zelle& c = ZELLEN[k];
+            const double x[5] = {c.e - 500, c.e + 500, c.e + 500, c.e - 500, c.e - 500};
+            const double y[5] = {c.n + 500, c.n + 500, c.n - 500, c.n - 500, c.n + 500};
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_NEAR(o->padfX[i], x[i], 1e-6);
+                EXPECT_NEAR(o->padfY[i], y[i], 1e-6);
+            }
+            SHPDestroyObject(o);
+        }
+        SHPClose(shp);
+
+        DBFHandle dbf = DBFOpen((basis + ".dbf").c_str(), "rb");
+        ASSERT_NE(dbf, nullptr);
+        ASSERT_EQ(DBFGetFieldCount(dbf), 4);
+        EXPECT_EQ(DBFGetRecordCount(dbf), ANZAHL);
+        struct Feld { const char* name; DBFFieldType typ; int breite, stellen; } felder[] = {
+            {"No", FTString, 10, 0}, {f.feld1, FTString, 35, 0}, {f.feld2, FTDouble, 10, 2}, {"Color-No", FTInteger, 8, 0}};
+        for (int i = 0; i < 4; ++i) {
+            char name[12] = {};
+            int breite = 0, stellen = 0;
+            EXPECT_EQ(DBFGetFieldInfo(dbf, i, name, &breite, &stellen), felder[i].typ) << i;
+            EXPECT_STREQ(name, felder[i].name);
+            EXPECT_EQ(breite, felder[i].breite) << i;
+            EXPECT_EQ(stellen, felder[i].stellen) << i;
+        }
+        for (int k = 0; k < ANZAHL; ++k) {
+            EXPECT_STREQ(DBFReadStringAttribute(dbf, k, 1), ZELLEN[k].koordinaten);
+            EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, k, 2), ZELLEN[k].wert);
+            EXPECT_EQ(DBFReadIntegerAttribute(dbf, k, 3), ZELLEN[k].klasse);
+        }
+        DBFClose(dbf);
+        // the reader trims blanks, so the number texts are checked in the file itself
+        std::string inhalt = Inhalt(basis + ".dbf");
+        EXPECT_EQ(Dbf_Feld(inhalt, 0, 0, 10), " 0        ");
+        EXPECT_EQ(Dbf_Feld(inhalt, 5, 0, 10), " 5        ");
+        // the records, then one end-of-file mark
+        const size_t kopf = static_cast<unsigned char>(inhalt[8]) | static_cast<unsigned char>(inhalt[9]) << 8;
+        EXPECT_EQ(inhalt.size(), kopf + ANZAHL * (1 + 10 + 35 + 10 + 8) + 1);
+        EXPECT_EQ(inhalt.back(), '\x1A');
+    }
+    EXPECT_TRUE(rekorder->Texte.empty());
+}
+
+// The value field holds a decimal point even when the process runs with a decimal-comma locale
+// (the window system takes over the user's locale).
+TEST_F(Ergebnisordner, ShapedateiWertMitPunktAuchImDeutschenGebietsschema) {
+    std::string orte = Datei("locales");
+    std::filesystem::create_directory(orte);
+    if (std::system(("localedef -i de_DE -f UTF-8 '" + orte + "/de_DE.UTF-8' >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "no German locale can be made here";
+    const char* altes_locpath = std::getenv("LOCPATH");
+    std::string alt_locpath = altes_locpath ? altes_locpath : "";
+    setenv("LOCPATH", orte.c_str(), 1);
+    std::string alt = std::setlocale(LC_NUMERIC, nullptr);
+    bool deutsch = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 1.5);
+    if (deutsch && std::string(probe) == "1,50") {
+        ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
+        Shapequadrat_Schreiben(50, 9, 55.25, 2);
+        Shapequadrat_Schreiben(50, 9, -0.5, 1);
+        Shapedatei_Schließen();
+    }
+    std::setlocale(LC_NUMERIC, alt.c_str());
+    if (altes_locpath) setenv("LOCPATH", alt_locpath.c_str(), 1);
+    else unsetenv("LOCPATH");
+    if (!deutsch || std::string(probe) != "1,50") GTEST_SKIP() << "the German locale does not load";
+
+    std::string inhalt = Inhalt(Datei("FROM_POLYGON.dbf"));
+    // record: flag, No (10), co-ordinat (35), Field str (10)
+    EXPECT_EQ(Dbf_Feld(inhalt, 0, 45, 10), "     55.25");
+    EXPECT_EQ(Dbf_Feld(inhalt, 1, 45, 10), "     -0.50");
+}
+
+// A results folder where nothing can be created: one message with the table's name (a full stop
+// after it in the several-station forms), no open handles, and the pass carries on.
+TEST_F(Ergebnisordner, ShapedateiNichtAnlegbar) {
+    Ergebnispfad_Unbeschreibbar();
+    struct Fall { Shapelauf lauf; int16_t station; const char* meldung; } fälle[] = {
+        {Shapelauf::Einzelstation, 0, "T267 'FROM_POLYGON.dbf'"},
+        {Shapelauf::Station, 3, "T267 'FROM_POLYGON03.dbf'."},
+        {Shapelauf::Stärkster_Wert, 0, "T267 'FROM_POLYGON_Sum.dbf'."},
+        {Shapelauf::Störung, 0, "T267 'FROM_POLYGON_interferer.dbf'."},
+    };
+    for (const Fall& f : fälle) {
+        rekorder->Texte.clear();
+        EXPECT_FALSE(Shapedatei_Anlegen(f.lauf, f.station));
+        EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
+        EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
+        for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+        EXPECT_EQ(Shapeausgabe.Satz_Nr, ANZAHL);
+        Shapedatei_Schließen();
+        EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
+    }
+}
+
+// The library hands back a handle although the file's header never reached the disk: that counts
+// as a file that could not be created.
+TEST_F(Ergebnisordner, ShapedateiKopfNichtGeschrieben) {
+    for (const char* datei : {"FROM_POLYGON.shp", "FROM_POLYGON.dbf"}) {
+        SCOPED_TRACE(datei);
+        rekorder->Texte.clear();
+        std::filesystem::remove(Datei("FROM_POLYGON.shp"));
+        std::filesystem::remove(Datei("FROM_POLYGON.dbf"));
+        if (!Volle_Platte(datei)) GTEST_SKIP() << "no /dev/full";
+        EXPECT_FALSE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
+        EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
+        EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
+        Shapequadrat_Schreiben(50, 9, 1, 1);
+        Shapedatei_Schließen();
+        EXPECT_EQ(rekorder->Texte, std::vector<std::string>{std::string("T267 '") + datei + "'"});
+    }
+}
+
+namespace {
+// While it lives, no file of this process may grow beyond the given size: a write past it fails as
+// on a full disk (the signal the system sends for it is ignored meanwhile).
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        gesetzt_ = setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    bool gesetzt() const { return gesetzt_; }
+
+private:
+    rlimit alt_{};
+    void (*signal_)(int) = nullptr;
+    bool gesetzt_ = false;
+};
+}  // namespace
+
+// A disk that fills up during the pass: one message with the name of the file that could not be
+// written, then no more records in either file of the pair, and nothing more at the close.
+TEST_F(Ergebnisordner, ShapedateiSchreibfehler) {
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
+    Polygon_Halbseite_Setzen();
+    ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Station, 1));
+    const int zellen = 5000;
+    {
+        // a polygon record takes 136 bytes of the .shp: the limit is reached after about 147
+        Dateigrenze grenze(20000);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
+        for (int i = 0; i < zellen; ++i) Shapequadrat_Schreiben(50, 9 + i * 1e-4, 40, 3);
+        EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
+        EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
+        Shapedatei_Schließen();
+    }
+    EXPECT_EQ(rekorder->Texte, std::vector<std::string>{"T275 'FROM_POLYGON01.shp'."});
+    EXPECT_LE(std::filesystem::file_size(Datei("FROM_POLYGON01.shp")), 20000u);
+    EXPECT_LE(std::filesystem::file_size(Datei("FROM_POLYGON01.dbf")), 20000u);
+}
+
+// The conversion near the central meridian matches PROJ's EPSG:32632 to a centimetre; the stored
+// values are whole metres.
+TEST(UTM32_Koordinaten, NaheNeunGradOstWieProj) {
+    // PROJ 9.1.1, made at development time with
+    //   printf "lat lon\n" | cs2cs -f %.4f EPSG:4326 EPSG:32632
+    struct Fall { double lat, lon, e, n; } fälle[] = {
+        {0, 9, 500000.0, 0.0},
+        {50, 9, 500000.0, 5538630.7029},
+        {50, 9.5, 535833.4592, 5538750.4776},
+        {48, 8.5, 462702.2971, 5316421.1667},
+        {53.5, 9.25, 516583.1122, 5927922.8366},
+        {52.3, 8.2, 445447.8936, 5794707.2630},
+        {-33.5, 8.9, 490711.4607, -3706723.6944},  // no false northing south of the equator
+        {50, 3, 70134.4976, 5555901.5542},         // 6° west of the meridian, still the same zone
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.lat << " " << f.lon);
+        double e, n;
+        UTM32_Reihe(f.lon, f.lat, e, n);
+        EXPECT_NEAR(e, f.e, 0.01);
+        EXPECT_NEAR(n, f.n, 0.01);
+        UTM32_Koordinaten(f.lon, f.lat);
+        EXPECT_EQ(Shapeausgabe.UTM_Rechtswert, std::nearbyint(f.e));
+        EXPECT_EQ(Shapeausgabe.UTM_Hochwert, std::nearbyint(f.n));
+    }
+}
+
+// Far from 9° east the program's series (it leaves out higher-order terms) drifts away from a full
+// transverse Mercator; the values stay those of the series and are not corrected. The expected
+// values come from a separate evaluation of the same series in Python at development time; the
+// PROJ values beside them show the drift.
+TEST(UTM32_Koordinaten, FernVomMittelmeridianWieDieReihe) {
+    struct Fall { double lat, lon, e, n, proj_e, proj_n; } fälle[] = {
+        {40, -3, -525592.9553, 4497349.8386, -525592.2814, 4497349.8329},
+        {60, -9, -495542.5499, 6788531.9420, -495543.2698, 6788531.3555},
+        {45, 21, 1445749.1489, 5053500.0851, 1445748.6631, 5053500.0264},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.lat << " " << f.lon);
+        double e, n;
+        UTM32_Reihe(f.lon, f.lat, e, n);
+        EXPECT_NEAR(e, f.e, 0.001);
+        EXPECT_NEAR(n, f.n, 0.001);
+        EXPECT_GT(std::fabs(e - f.proj_e), 0.4);  // the drift of the series, kept on purpose
+        UTM32_Koordinaten(f.lon, f.lat);
+        EXPECT_EQ(Shapeausgabe.UTM_Rechtswert, std::nearbyint(f.e));
+        EXPECT_EQ(Shapeausgabe.UTM_Hochwert, std::nearbyint(f.n));
+    }
+    // rounded to whole metres, the series and PROJ differ here by a metre in the easting
+    UTM32_Koordinaten(-3, 40);
+    EXPECT_EQ(Shapeausgabe.UTM_Rechtswert, -525593);
+}
