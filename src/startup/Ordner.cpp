@@ -8,7 +8,9 @@ namespace fs = std::filesystem;
 std::string Im_Arbeitsordner(const std::string& name) {
     std::error_code ec;
     std::string ordner = fs::current_path(ec).string();
-    if (ordner.empty() || ordner.back() != '/') ordner += '/';
+    // a current folder that is gone (or unreadable) leaves the name relative to it, never "/"
+    if (ec || ordner.empty()) return name;
+    if (ordner.back() != '/') ordner += '/';
     return ordner + name;
 }
 

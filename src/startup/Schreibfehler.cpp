@@ -1,24 +1,46 @@
 #include "startup/Schreibfehler.h"
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
 
+namespace {
+
+void Melden(int text, const std::string& name) {
+    std::string m = Sprachtexte[text];
+    m += " '";
+    m += name;
+    m += "'.";
+    Meldung(m);
+}
+
+// Whether a new file can be made beside the target at all; the rewrite needs one.
+bool Anlegbar(const std::string& pfad) {
+    const std::string probe = pfad + ".probe";
+    bool ok;
+    {
+        std::ofstream f(probe, std::ios::binary | std::ios::app);
+        ok = static_cast<bool>(f);
+    }
+    std::error_code ec;
+    if (ok) std::filesystem::remove(probe, ec);
+    return ok;
+}
+
+}  // namespace
+
 bool Datei_Schreiben_Melden(const std::string& pfad, const ItemSchreiber& inhalt, const std::string& name) {
-    if (inhalt.Speichern(pfad)) return true;
-    // The rewrite goes through a new file beside the old one: a folder that takes no new file means
-    // the file could not be created; otherwise the writing itself failed.
-    std::string ordner = std::filesystem::path(pfad).parent_path().string();
-    if (ordner.empty()) ordner = ".";
-    bool anlegbar = ::access(ordner.c_str(), W_OK | X_OK) == 0;
-    std::string text = Sprachtexte[anlegbar ? 275 : 267];
-    text += " '";
-    text += name;
-    text += "'.";
-    Meldung(text);
-    return false;
+    if (!Anlegbar(pfad)) {
+        Melden(267, name);
+        return false;
+    }
+    if (!inhalt.Speichern(pfad)) {
+        Melden(275, name);
+        return false;
+    }
+    return true;
 }

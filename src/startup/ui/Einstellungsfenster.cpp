@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <QWidget>
 
 #include "input/Eingabefenster.h"
@@ -167,8 +168,8 @@ public:
     QPushButton* APZu;
 };
 
-Einstellungen* einstellungen = nullptr;
-AnzeigePixels* anzeigePixels = nullptr;
+QPointer<Einstellungen> einstellungen;
+QPointer<AnzeigePixels> anzeigePixels;
 
 }  // namespace
 

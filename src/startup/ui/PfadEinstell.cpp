@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/Meldungen.h"
@@ -155,7 +156,7 @@ public:
     QPushButton *PfEingHi, *Pfad_Übern;
 };
 
-PfadEinstell* fenster = nullptr;
+QPointer<PfadEinstell> fenster;
 
 }  // namespace
 

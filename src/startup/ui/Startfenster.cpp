@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/Bildschirm.h"
@@ -29,7 +30,7 @@ public:
     QLabel* Label1;
 };
 
-Start* fenster = nullptr;
+QPointer<Start> fenster;
 
 }  // namespace
 
