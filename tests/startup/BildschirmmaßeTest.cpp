@@ -10,6 +10,8 @@ struct Schirm {
     int16_t b, h, schrift, groß, links, oben, rechts, unten, bildbreite, bildhöhe;
 };
 
+void PrintTo(const Schirm& s, std::ostream* os) { *os << s.breite << " x " << s.höhe; }
+
 class Bildschirmmasse : public ::testing::TestWithParam<Schirm> {};
 
 TEST_P(Bildschirmmasse, MessenUndKartenrechteck) {

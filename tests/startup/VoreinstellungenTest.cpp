@@ -95,6 +95,8 @@ struct Fehlerfall {
     int zeilen_gelesen;  // rows 14.. read whole before the failure (they get 14 + k, ...)
 };
 
+void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << f.name; }
+
 class KaputteIni : public Voreinstellungen, public ::testing::WithParamInterface<Fehlerfall> {};
 
 std::string Geschrieben(const std::string& vier, int bis_zeile, const std::string& rest) {

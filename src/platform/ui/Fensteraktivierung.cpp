@@ -37,10 +37,6 @@ protected:
             angefordert.remove(w);
             if (aktiv == w) aktiv = nullptr;
             break;
-        case QEvent::Destroy:
-            handler.remove(w);
-            angefordert.remove(w);
-            break;
         default:
             break;
         }
@@ -58,6 +54,11 @@ void Beobachten(QWidget* fenster) {
     if (!w.handler.contains(fenster)) {
         w.handler.insert(fenster, {});
         fenster->installEventFilter(&w);
+        // a later window may get the same address
+        QObject::connect(fenster, &QObject::destroyed, &w, [fenster] {
+            Wache().handler.remove(fenster);
+            Wache().angefordert.remove(fenster);
+        });
     }
 }
 
