@@ -132,6 +132,17 @@ TEST_F(Programmstart, VorhandeneDateienUndErgebnisordner) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[1], "Nord");
 }
 
+TEST_F(Programmstart, VerweigerterErgebnisordnerWirdZumStandard) {
+    ordner.Schreiben("Language.dat", Sprachdatei());
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    ordner.Schreiben("Quor.pat", "\"/daten\"\r\n\"\"\r\n\"D:\"\r\n");
+    EXPECT_EQ(Programmstart_Ablauf(""), -1);
+    EXPECT_EQ(rekorder.Texte, std::vector<std::string>{"T494"});
+    EXPECT_EQ(Pfade.Ergebnispfad, ordner.Pfad("Results"));
+    EXPECT_TRUE(ordner.Ordner("Results"));
+    EXPECT_FALSE(PfadEinstell_Fenster()->isVisible());
+}
+
 TEST_F(Programmstart, ArgumentOhneDateiStartetWieOhneArgument) {
     ordner.Schreiben("Language.dat", Sprachdatei());
     ordner.Schreiben("lauf.txt", "\"x\"\r\n");

@@ -71,6 +71,15 @@ TEST_F(Voreinstellungen, AlleZahlenInEinerZeile) {
     EXPECT_EQ(ordner.Lesen("Quor.ini"), inhalt);  // reading leaves the file alone
 }
 
+TEST_F(Voreinstellungen, ZahlenMitPunktUndExponent) {
+    ordner.Schreiben("Quor.ini", Eine_Zeile(" 1 ,0.0,3.0,2e0"));
+    Voreinstellungen_Lesen();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Programmeinstellungen.Länge_Zuerst, 1);
+    EXPECT_EQ(Programmeinstellungen.Pixelschritt, 3);
+    EXPECT_EQ(Programmeinstellungen.Bildformat, 2);
+}
+
 TEST_F(Voreinstellungen, GeschriebeneDateiLiestSichZurueck) {
     Programmeinstellungen.Länge_Zuerst = 1;
     Programmeinstellungen.Pixelschritt = 1;
@@ -135,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"abgeschnitten", Geschrieben("1\r\n1\r\n1\r\n2", 8, "\r\n8,108"), 0},
         Fehlerfall{"leer", "", 0},
         Fehlerfall{"Farbe256", Geschrieben("1\r\n1\r\n1\r\n2", 16, "\r\n256,116,216\r\n"), 2},
-        Fehlerfall{"Buchstabe", "1\r\n1\r\nx\r\n2\r\n", 0},
+        Fehlerfall{"Buchstabe", Eine_Zeile("1,1,x,2"), 0},
         Fehlerfall{"ZahlMitBuchstabe", Geschrieben("1\r\n1\r\n1\r\n2", 3, "\r\n3a,103,203\r\n"), 0},
         Fehlerfall{"LeeresItem", Geschrieben("1\r\n1\r\n1\r\n2", 3, "\r\n,103,203\r\n"), 0},
-        Fehlerfall{"Pixelschritt0", "0\r\n0\r\n0\r\n1\r\n", 0},
-        Fehlerfall{"Pixelschritt2", "0\r\n0\r\n2\r\n1\r\n", 0},
-        Fehlerfall{"Bildformat3", "0\r\n0\r\n3\r\n3\r\n", 0},
-        Fehlerfall{"Reihenfolge2", "2\r\n0\r\n3\r\n1\r\n", 0},
-        Fehlerfall{"MinutenformatMinus1", "0\r\n-1\r\n3\r\n1\r\n", 0},
-        Fehlerfall{"Ueberlauf", "1e999\r\n0\r\n3\r\n1\r\n", 0}),
+        Fehlerfall{"Pixelschritt0", Eine_Zeile("0,0,0,1"), 0},
+        Fehlerfall{"Pixelschritt2", Eine_Zeile("0,0,2,1"), 0},
+        Fehlerfall{"Bildformat3", Eine_Zeile("0,0,3,3"), 0},
+        Fehlerfall{"Reihenfolge2", Eine_Zeile("2,0,3,1"), 0},
+        Fehlerfall{"MinutenformatMinus1", Eine_Zeile("0,-1,3,1"), 0},
+        Fehlerfall{"Ueberlauf", Eine_Zeile("1e999,0,3,1"), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Voreinstellungen, WerkseinstellungenBehaltenZeilen14Bis20) {
