@@ -1,0 +1,8 @@
+// The run-file branch of the start-up: the program was started with the path of an existing file.
+#pragma once
+
+#include <string>
+
+// Reads the station of the run file and opens the map window, or the input form when the file is
+// refused. The start window is showing when it is called.
+void Argumentdatei_Auswerten(const std::string& pfad);

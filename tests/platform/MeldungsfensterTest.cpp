@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include "platform/Meldungen.h"
+#include "platform/ui/Bildschirm.h"
+#include "platform/ui/Fensteraktivierung.h"
+#include "platform/ui/Meldungsfenster.h"
+
+namespace {
+
+// Waits for the next message box to open and hands it to f (which must close it).
+void Box_Bedienen(std::function<void(QMessageBox*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                f(box);
+                return;
+            }
+    });
+    timer->start();
+}
+
+struct Gesehen {
+    QString titel, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon symbol = QMessageBox::Information;
+    QMessageBox::StandardButtons knöpfe;
+};
+
+Gesehen Ansehen(QMessageBox* box) {
+    return {box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->standardButtons()};
+}
+
+TEST(Meldungsfenster, KlartextOhneSymbolMitProgrammnamen) {
+    Meldungsfenster fenster;
+    Gesehen g;
+    Box_Bedienen([&](QMessageBox* box) {
+        g = Ansehen(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    fenster.Zeigen("<b>T473</b>\r\nT474");
+    EXPECT_EQ(g.titel, "Quor");
+    EXPECT_EQ(g.format, Qt::PlainText);  // markup is shown as it stands
+    EXPECT_EQ(g.text, "<b>T473</b>\nT474");
+    EXPECT_EQ(g.symbol, QMessageBox::NoIcon);
+    EXPECT_EQ(g.knöpfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(Meldungsfenster, FrageMitJaUndNein) {
+    Meldungsfenster fenster;
+    for (bool ja : {true, false}) {
+        Gesehen g;
+        Box_Bedienen([&](QMessageBox* box) {
+            g = Ansehen(box);
+            box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(fenster.Fragen("Weiter?"), ja);
+        EXPECT_EQ(g.knöpfe, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(g.symbol, QMessageBox::NoIcon);
+        EXPECT_EQ(g.titel, "Quor");
+    }
+}
+
+TEST(Meldungsfenster, EinrichtenSetztDasFensterAlsDienst) {
+    ASSERT_FALSE(Meldungsprotokoll_Aktiv());
+    Meldungsfenster_Einrichten();
+    EXPECT_NE(dynamic_cast<Meldungsfenster*>(Meldungsdienst_Aktuell()), nullptr);
+    bool gesehen = false;
+    Box_Bedienen([&](QMessageBox* box) {
+        gesehen = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    Meldung("T1");
+    EXPECT_TRUE(gesehen);
+    Meldungsdienst_Setzen(nullptr);
+}
+
+// ---------------------------------------------------------------- screen and font
+
+TEST(Bildschirm, GroesseDesHauptschirms) {
+    int b = 0, h = 0;
+    Bildschirmgröße(b, h);
+    EXPECT_EQ(b, 1024);  // the test screen
+    EXPECT_EQ(h, 768);
+}
+
+TEST(Bildschirm, Twips) {
+    EXPECT_EQ(Twips_Zu_Pixel(1500), 100);
+    EXPECT_EQ(Twips_Zu_Pixel(22.5), 2);  // 1.5 pixels: halves to even
+    EXPECT_EQ(Twips_Zu_Pixel(37.5), 2);  // 2.5
+    EXPECT_EQ(Twips_Zu_Pixel(50), 3);    // 3.33
+    EXPECT_EQ(Pixel_Zu_Twips(3), 45);
+}
+
+TEST(Bildschirm, SchriftWirdLiberationSerif) {
+    for (int größe : {8, 12, 16}) {
+        QFont f = Programmschrift(größe);
+        QFontInfo info(f);
+        EXPECT_EQ(info.family(), "Liberation Serif");
+        EXPECT_TRUE(info.bold());
+        EXPECT_EQ(info.pointSize(), größe);
+    }
+    // other code naming either spelling gets the same font
+    for (const char* name : {"TimesNewRoman", "Times New Roman"}) {
+        Schriften_Einrichten();
+        QFont f(QString::fromLatin1(name), 10);
+        EXPECT_EQ(QFontInfo(f).family(), "Liberation Serif") << name;
+    }
+}
+
+TEST(Bildschirm, ZentriertAufDemSchirm) {
+    QWidget w;
+    w.resize(401, 200);
+    Fenster_Zentrieren(&w);
+    EXPECT_EQ(w.x(), 312);  // (1024 - 401) / 2 = 311.5, to the even neighbour
+    EXPECT_EQ(w.y(), 284);
+}
+
+// ---------------------------------------------------------------- activation
+
+class Aktivierung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Aktivierung_Anmelden(&a, [this] { ++zähler_a; });
+        Aktivierung_Anmelden(&b, [this] { ++zähler_b; });
+        a.resize(200, 100);
+        b.resize(200, 100);
+    }
+    static void Warten() {
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    }
+    QWidget a, b;
+    int zähler_a = 0, zähler_b = 0;
+};
+
+TEST_F(Aktivierung, ZeigenAktiviertSofortUndNurEinmal) {
+    Fenster_Zeigen(&a);
+    EXPECT_EQ(zähler_a, 1);  // before any event ran
+    EXPECT_EQ(Aktives_Programmfenster(), &a);
+    Warten();  // the window system's own activation of a does not count again
+    Fenster_Zeigen(&a);
+    EXPECT_EQ(zähler_a, 1);
+    a.hide();
+    EXPECT_EQ(Aktives_Programmfenster(), nullptr);
+    Fenster_Zeigen(&a);  // shown again after hiding
+    EXPECT_EQ(zähler_a, 2);
+}
+
+TEST_F(Aktivierung, ZweiFensterNacheinander) {
+    Fenster_Zeigen(&a);
+    Fenster_Zeigen(&b);
+    Warten();  // the echoes of both requests arrive late and in order
+    EXPECT_EQ(zähler_a, 1);
+    EXPECT_EQ(zähler_b, 1);
+    EXPECT_EQ(Aktives_Programmfenster(), &b);
+}
+
+TEST_F(Aktivierung, MeldungUndAnderesProgrammZaehlenNicht) {
+    Fenster_Zeigen(&a);
+    Warten();
+    Meldungsfenster fenster;
+    Box_Bedienen([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    fenster.Zeigen("T1");
+    Warten();
+    EXPECT_EQ(zähler_a, 1);
+    // a window that is none of the program's takes the activation, then a gets it back
+    QWidget fremd;
+    fremd.show();
+    fremd.activateWindow();
+    Warten();
+    a.activateWindow();
+    Warten();
+    EXPECT_EQ(zähler_a, 1);
+}
+
+TEST_F(Aktivierung, BenutzerWechseltZuEinemAnderenProgrammfenster) {
+    Fenster_Zeigen(&a);
+    Fenster_Zeigen(&b);
+    Warten();
+    a.activateWindow();  // as a click on a would do
+    Warten();
+    EXPECT_EQ(zähler_a, 2);
+    EXPECT_EQ(Aktives_Programmfenster(), &a);
+}
+
+}  // namespace
