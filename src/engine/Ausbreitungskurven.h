@@ -23,8 +23,8 @@ struct TAusbreitungskurven {
 inline TAusbreitungskurven Ausbreitungskurven;
 
 // The three parts that fill the tables; start-up calls them once each, in this order.
-// Part 1: the two axes, Kurve_Land_1, Kurve_Land_10; part 2: Kurve_Land_50 and the three sea
-// tables; part 3: Kurve_Stadt. Together they write every element exactly once.
+// The first writes the two axes, Kurve_Land_1 and Kurve_Land_10, the second Kurve_Land_50 and the three sea
+// tables, the third Kurve_Stadt. Together they write every element exactly once.
 void Ausbreitungskurven_Laden_1();
 void Ausbreitungskurven_Laden_2();
 void Ausbreitungskurven_Laden_3();

@@ -196,7 +196,7 @@ def blend(seedgrid, anchors):
 
 def excess_allowance(anchors):
     """Entries may lie above free space only between two neighbouring anchors of one column that
-    both do (the Part's raised entries); elsewhere a curve stops at the free-space value."""
+    both do (the raised fixed entries); elsewhere a curve stops at the free-space value."""
     allow = [[0.0] * NJ for _ in range(NI)]
     for j in range(NJ):
         rows = sorted(i for (i, jj) in anchors if jj == j)
