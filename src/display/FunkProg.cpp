@@ -222,6 +222,7 @@ void FunkProg::Form_Load() {
 
     move(0, 0);
     resize(b.Bildschirmbreite, b.Bildschirmhöhe);
+    Fläche->Bildgröße_Festlegen(b.Bildschirmbreite, b.Bildschirmhöhe);
     Fläche->AutoRedraw_Setzen(true);
     PictFst->hide();
 

@@ -189,6 +189,14 @@ TEST_F(BildfeldTest, ResizingKeepsWhatWasDrawn) {
     EXPECT_EQ(Gesetzt(feld.Bild()).size(), 2u);
 }
 
+TEST_F(BildfeldTest, FixedPictureSizeIgnoresTheWidgetSize) {
+    feld.Bildgröße_Festlegen(50, 40);
+    feld.resize(5, 5);
+    feld.PSet(45, 35, ROT);
+    EXPECT_EQ(feld.Bild().size(), QSize(50, 40));
+    EXPECT_EQ(Gesetzt(feld.Bild()), (Punkte{{45, 35}}));
+}
+
 TEST_F(BildfeldTest, SavedBmpLoadsBackPixelForPixel) {
     QTemporaryDir dir;
     feld.Rechteck(2, 2, 8, 5, ROT, true);

@@ -44,9 +44,15 @@ Bildfeld::Bildfeld(QWidget* parent) : QWidget(parent), ForeColor(Qt::black), Bac
 
 void Bildfeld::AutoRedraw_Setzen(bool an) { autoRedraw = an; }
 
-// Both pictures follow the widget's size; what was drawn stays at its place.
+void Bildfeld::Bildgröße_Festlegen(int breite, int höhe) {
+    feste_größe = QSize(breite, höhe);
+    Größe_Anpassen();
+    update();
+}
+
+// Both pictures follow the widget's (or the fixed) size; what was drawn stays at its place.
 void Bildfeld::Größe_Anpassen() const {
-    const QSize s = size().expandedTo(QSize(1, 1));
+    const QSize s = (feste_größe.isValid() ? feste_größe : size()).expandedTo(QSize(1, 1));
     for (QImage* b : {&bild, &anzeige}) {
         if (b->size() == s) continue;
         QImage neu(s, QImage::Format_RGB32);

@@ -29,6 +29,10 @@ class Bildfeld : public QWidget {
 public:
     explicit Bildfeld(QWidget* parent = nullptr);
 
+    // The pictures follow the widget's size unless a size is fixed here (a window's surface keeps
+    // its drawing even while the window is not yet laid out). Content stays at its place.
+    void Bildgröße_Festlegen(int breite, int höhe);
+
     // Persistent drawing (AutoRedraw).
     void AutoRedraw_Setzen(bool an);
     bool AutoRedraw() const { return autoRedraw; }
@@ -91,6 +95,7 @@ private:
     static void Linie_In(QImage& bild, int x1, int y1, int x2, int y2, QRgb farbe);
 
     bool autoRedraw = true;
+    QSize feste_größe;
     mutable QImage bild;     // persistent
     mutable QImage anzeige;  // screen
     std::vector<Strich> deckstriche;
