@@ -303,6 +303,8 @@ void FunkProg::Form_Activate() {
     Kartenmenü_Setzen(Kartenmenü::InWW, std::filesystem::exists(std::filesystem::current_path() / BERICHTSVORLAGE));
     if (Laufparameter.Anzahl_Funkstellen > 1) LabZähler->setText(Q(Zählertext()));
     if (p >= 0) FPTxNam->setText(Q(Funkstelle.Funkstelle_Name[p]));
+    Vordergrund(FPTxNam, Farbe(0));  // the colour dialog may have changed it
+    Vordergrund(LabTxKoo, Farbe(0));
 
     b.Tafel_Links = Tafel_Links_Berechnen();
 

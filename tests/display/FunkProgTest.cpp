@@ -164,6 +164,13 @@ TEST_F(FunkProgFenster, PanelRowsStandAtTheirFractions) {
         EXPECT_EQ(Vordergrund(z.wert), QColor(180, 0, 0));
         EXPECT_EQ(Vordergrund(z.titel), f->palette().color(QPalette::WindowText));
     }
+
+    // a new colour for the panel text shows at the next activation
+    Programmeinstellungen.Farbtabelle[0][2] = 90;
+    f->Form_Activate();
+    EXPECT_EQ(Vordergrund(f->LabFreW), QColor(180, 0, 90));
+    EXPECT_EQ(Vordergrund(f->FPTxNam), QColor(180, 0, 90));
+    EXPECT_EQ(Vordergrund(f->LabTxKoo), QColor(180, 0, 90));
 }
 
 TEST_F(FunkProgFenster, PatternRowsFollowEachPlanesKind) {
