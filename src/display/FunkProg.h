@@ -1,0 +1,96 @@
+// The map window: title line, the framed map rectangle with the map picture, the side panel with
+// the station's values, the legend and the scale, the graticule labels and the menu bar.
+//
+// The window is loaded (constructed) when it is first needed and unloaded when the display is
+// left, so every run starts in a fresh window. Its layout has two steps, as the original's:
+// Form_Load for what does not depend on the run, Form_Activate for everything that does; the code
+// that shows or re-shows the window calls Form_Activate (FunkProg_Zeigen does).
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class Bildfeld;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class FunkProg : public QMainWindow {
+public:
+    FunkProg();
+    ~FunkProg() override;
+
+    void Form_Load();
+    void Form_Activate();
+    // Press on the window surface itself; button, shift state and position as Bildfeld gives them.
+    void Form_MouseDown(int knopf, int umschalt, double x, double y);
+
+    void SePosM_Click();
+    void SePosW_Click();
+    void PEnd_Click();
+    void BDRU_Click();
+    void BSPU_Click();
+    void InWW_Click();
+    void Darst_Click();
+    void Farben_Click();
+    void Schwellen_Click();
+    void VKrei_Click();
+    void FPHelp_Click();
+    void EineNeu_Click();
+    void Mehr_Click();
+    void Bilderwahl_Click();
+
+    // Shows the enabling of Kartenmenüs on the menu items.
+    void Menüs_Anwenden();
+
+    // How PEnd ends the program (tests replace it).
+    static std::function<void()> Programmende;
+
+    // The window's drawing surface (its whole client area below the menu bar) and the map picture.
+    Bildfeld* Fläche = nullptr;
+    Bildfeld* PictFst = nullptr;
+
+    QMenu *Prg = nullptr, *FPBD = nullptr, *NeuEin = nullptr;
+    QAction *PEnd = nullptr, *BDRU = nullptr, *BSPU = nullptr, *InWW = nullptr, *Darst = nullptr,
+            *Farben = nullptr, *Schwellen = nullptr, *VKrei = nullptr, *FPHelp = nullptr, *EineNeu = nullptr,
+            *Mehr = nullptr, *Bilderwahl = nullptr;
+
+    QLabel *LabProgN, *VLab, *VNLab, *LabTxN, *FPTxNam, *LabZähler;
+    QLabel* LabSePos;
+    QPushButton *SePosM, *SePosW;
+    QLabel* LabSePosMan;
+    QLabel *LabTxKt, *LabTxKoo;
+    QLabel *LabAntH, *LabMSLTxt, *LabHoAntTÜT, *LabVAntÜT;
+    QLabel *LabTxAhT, *LabTxAhW, *LabRxAhT, *LabRxAhW, *LabMSLET, *LabMSLEW, *LabMSLDT, *LabMSLDW;
+    QLabel *LabFreT, *LabFreW, *LabLstgT, *LabLstgW, *LabKaDT, *LabKaDW, *LabAGwT, *LabAGwW;
+    QLabel *LabHATT, *LabHAntW, *LabAzimT, *LabAzimW, *LabVATT, *LabVAntW, *LabElevT, *LabElevW;
+    QLabel *LabOpt1T, *LabOpt1W;
+    QLabel *LabSchwÜ, *LabKleinste, *LabMittlere, *LabZweite, *LabGrößte;
+    QFrame *Kleinste, *Mittlere, *Zweite, *Größte;  // legend colour boxes
+    QLabel* LabMaßstab;
+    std::array<QLabel*, 16> LabNS{}, LabEWU{}, LabEWO{};
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    QLabel* Beschriftung(const char* name);
+    void Panel_Füllen();
+    void Legende_Füllen();
+    void Maßstab_Zeichnen();
+};
+
+// The loaded map window; loads it when it is not loaded.
+FunkProg* FunkProg_Fenster();
+bool FunkProg_Geladen();
+// Shows the map window without waiting and activates it.
+void FunkProg_Zeigen();
+// Hides and unloads the map window; nothing refers to it afterwards.
+void FunkProg_Entladen();
+
+// The clean-up before a new input (menu items EineNeu and Mehr).
+void Anzeige_Verlassen();

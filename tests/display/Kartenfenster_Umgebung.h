@@ -1,0 +1,125 @@
+// Shared set-up of the map window tests: language texts "T<n>", the screen measures start-up
+// computes for 1024 x 768, factory colours and one committed station.
+#pragma once
+
+#include "display/FunkProg.h"
+#include "display/Kartendialoge.h"
+#include "platform/Meldungen.h"
+#include "run/Kartenmenüs.h"
+#include "run/Laufstart_Vorläufig.h"
+#include "startup/Records.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+inline void Texte_Vorbelegen() {
+    for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+}
+
+inline void Bildschirm_1024_x_768() {
+    Bildschirmmaße = {};
+    auto& b = Bildschirmmaße;
+    b.Bildschirmbreite = 1024;
+    b.Bildschirmhöhe = 737;
+    b.Schriftgröße = 9;
+    b.Schriftgröße_Groß = 10;
+    b.Bild_Links = 61;
+    b.Bild_Oben = 74;
+    b.Bild_Rechts = 717;
+    b.Bild_Unten = 663;
+    b.Bildbreite = 656;
+    b.Bildhöhe = 589;
+}
+
+inline void Werksfarben() {
+    const uint8_t farben[14][3] = {{180, 0, 0},   {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},
+                                   {60, 0, 0},    {0, 0, 100},     {0, 0, 255}, {0, 0, 180},   {0, 0, 100},
+                                   {100, 0, 0},   {0, 255, 0},     {255, 0, 0}, {60, 0, 0}};
+    Programmeinstellungen = {};
+    for (int z = 0; z < 14; ++z)
+        for (int k = 0; k < 3; ++k) Programmeinstellungen.Farbtabelle[z][k] = farben[z][k];
+    Programmeinstellungen.Bildformat = 1;
+}
+
+// Station 0 as the input commits it, in one-station mode with the Tervold model.
+inline void Eine_Funkstelle() {
+    Funkstelle = {};
+    Laufparameter = {};
+    auto& f = Funkstelle;
+    f.Funkstelle_Name[0] = "Sender Nord";
+    f.Breite_Grad[0] = "52";
+    f.Breite_Minuten[0] = "30";
+    f.Breite_Sekunden[0] = "15.5";
+    f.Breite_NS[0] = "N";
+    f.Länge_Grad[0] = "13";
+    f.Länge_Minuten[0] = "24";
+    f.Länge_Sekunden[0] = "0";
+    f.Länge_EW[0] = "E";
+    f.Sendeantennenhöhe_Text[0] = "37";
+    f.Standorthöhe_Text[0] = "";
+    f.Geländehöhe_Standort[0] = 48;
+    f.Frequenz_Text[0] = "98.5";
+    f.Leistung_Text[0] = "10";
+    f.Leistung_Einheit[0] = "kW";
+    f.Kabeldämpfung_Text[0] = "1.5";
+    f.Antennengewinn_Text[0] = "6";
+    f.Diagrammart_Horizontal[0] = "HCM";
+    f.HCM_Code_Horizontal[0] = "10EA03P";
+    f.Antennen_Azimut_Text[0] = "120.5";
+    f.Diagrammart_Vertikal[0] = "CAT";
+    f.Katalogantenne_Vertikal[0] = "Dipolfeld4";
+    f.Antennen_Elevation_Text[0] = "-2";
+    auto& l = Laufparameter;
+    l.Aktuelle_Funkstelle = 0;
+    l.Anzahl_Funkstellen = 1;
+    l.Modellname = MODELL_TERVOLD;
+    l.Zeitprozent_Text = "50";
+    l.Empfangsantennenhöhe_Text = "10";
+    l.Schwelle1_Text = "30";
+    l.Schwelle2_Text = "48.5";
+    l.Schwelle3_Text = "66";
+    l.Seitenlänge_Text = "100";
+}
+
+inline void Entladenes_Löschen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+inline QWidget* Sichtbares_Fenster(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+class Kartenfenster_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Texte_Vorbelegen();
+        Bildschirm_1024_x_768();
+        Werksfarben();
+        Eine_Funkstelle();
+        Anzeigezustand = {};
+        Anzeigeoptionen = {};
+        Marken = {};
+        Kartengebiet = {};
+        Pfade = {};
+        Laufstart_Aufrufe = {};
+        alter_ordner = std::filesystem::current_path();
+        std::filesystem::current_path(ordner.path().toStdString());
+        Pfade.Ergebnispfad = ordner.path().toStdString() + "/Results";
+        std::filesystem::create_directory(Pfade.Ergebnispfad);
+    }
+    void TearDown() override {
+        FunkProg_Entladen();
+        Entladenes_Löschen();
+        Kartendialoge_Verbergen();
+        std::filesystem::current_path(alter_ordner);
+    }
+    Meldungsrekorder meldungen;
+    QTemporaryDir ordner;
+    std::filesystem::path alter_ordner;
+};
