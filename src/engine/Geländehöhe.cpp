@@ -11,7 +11,7 @@
 namespace {
 
 // One open tile and one block of it, kept between calls.
-std::string Kachel_Pfad;        // path as formed from the coordinates; empty when none is held
+std::string Kachel_Pfad;        // data folder and tile name as formed; empty when none is held
 Kacheldatei Kachel_Datei;
 int16_t Kachel_Block = 0;       // 1..144, 0 when none
 int16_t Block_3s[101 * 101];    // column fastest, rows from the block's south edge
@@ -34,7 +34,9 @@ int16_t Berechnen(double lat, double lon, int16_t& höhe) {
     const int breitennummer = static_cast<int>(lat_grad);
     const int längennummer = static_cast<int>(lon_grad);
     const int art = Kachelart(breitennummer);
-    const std::string pfad = Kachelname("TOPO", längennummer, breitennummer);
+    // the held tile is known by its full path, so a change of the data folder opens anew
+    if (ordner.back() != '/' && ordner.back() != '\\') ordner += '/';
+    const std::string pfad = ordner + Kachelname("TOPO", längennummer, breitennummer);
 
     int d = static_cast<int>(std::floor((lat - lat_grad) * 3600 + 0.5));
     int c = static_cast<int>(std::floor((lon - lon_grad) * 3600 + 0.5));
@@ -46,7 +48,7 @@ int16_t Berechnen(double lat, double lon, int16_t& höhe) {
     bool lesen = true;
     if (!Kachel_Pfad.empty() && Kachel_Pfad != pfad) Freigeben();
     if (Kachel_Pfad.empty()) {
-        if (!Kachel_Datei.Öffnen(Pfad_Im_Ordner(ordner, pfad))) {
+        if (!Kachel_Datei.Öffnen(Pfad_Im_Ordner(ordner, Kachelname("TOPO", längennummer, breitennummer)))) {
             Freigeben();
             return 36;
         }
