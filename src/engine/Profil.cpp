@@ -9,6 +9,14 @@
 
 namespace {
 
+// A whole number of metres as Integer; out-of-range values are held at the type's limits, as CInt does.
+inline int16_t Ganzzahl(double ganz) {
+    if (ganz >= 32767) return 32767;
+    if (ganz <= -32768) return -32768;
+    if (!(ganz == ganz)) return 0;
+    return static_cast<int16_t>(ganz);
+}
+
 // The grid lookup with the grid's steps and origin taken once; Höhe_Morpho_Punkt makes one per
 // call, the profile one per path, so both compute exactly alike.
 class Rasterabfrage {
@@ -44,7 +52,7 @@ public:
         const float süd = static_cast<float>(z00 + (z10 - z00) * fx);
         const float nord = static_cast<float>(z01 + (z11 - z01) * fx);
         const float unterschied = nord - süd;
-        höhe = CInt(std::floor(süd + unterschied * fy + 0.5));
+        höhe = Ganzzahl(std::floor(süd + unterschied * fy + 0.5));
         if (fx < 0.5) klasse = fy < 0.5 ? m_[s00] : m_[s01];
         else klasse = fy < 0.5 ? m_[s10] : m_[s11];
     }
@@ -100,6 +108,9 @@ private:
     double breite_, länge_, azimut_;
     double sin_breite_, cos_breite_, cos_azimut_;
 };
+
+// The points of the current path (fixed, like the profile itself).
+double Punkt_Breite[PROFIL_PUNKTE], Punkt_Länge[PROFIL_PUNKTE];
 
 // Central angle in degrees between two points that are not identical.
 double Winkel(double b1, double l1, double b2, double l2) {
@@ -161,15 +172,17 @@ void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
     const double schritt = P.Schrittweite;
     if (P.Entfernung / schritt > 25000) return;
 
+    // First all points of the path, then all lookups: the grid reads of one path then wait for
+    // memory together instead of one after another between the arc computations.
     const Zielpunkte ziel(b1, l1, azimut);
     int i = 1;
     for (; i <= 25000; ++i) {
         const double strecke = i * schritt;
         if (P.Entfernung - strecke <= 0.0001) break;
-        double b, l;
-        ziel.Punkt(strecke, b, l);
-        raster.Punkt(b, l, P.Profil_Höhen[i], P.Profil_Morpho[i]);
+        ziel.Punkt(strecke, Punkt_Breite[i], Punkt_Länge[i]);
     }
-    P.Profil_Ende = static_cast<int16_t>(i);
-    raster.Punkt(b2, l2, P.Profil_Höhen[i], P.Profil_Morpho[i]);
+    const int ende = i;
+    for (int j = 1; j < ende; ++j) raster.Punkt(Punkt_Breite[j], Punkt_Länge[j], P.Profil_Höhen[j], P.Profil_Morpho[j]);
+    P.Profil_Ende = static_cast<int16_t>(ende);
+    raster.Punkt(b2, l2, P.Profil_Höhen[ende], P.Profil_Morpho[ende]);
 }
