@@ -4,6 +4,7 @@
 #include "engine/Profil.h"
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +229,16 @@ TEST_F(Gelaendeladen, KaputteTerrainDateienHaltenDenLaufAn) {
         EXPECT_EQ(anzeige.gezeigt, 1) << f.name;
         EXPECT_EQ(anzeige.verborgen, 1) << f.name;
     }
+}
+
+TEST_F(Gelaendeladen, UnlesbareTerrainDateiGibtText455) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    auto p = kachel::Schreiben(daten(), "TOPO", 8, 47, Ebene);
+    kachel::fs::permissions(p, kachel::fs::perms::none);
+    Gebiet(47.01, 47.02, 8.01, 8.02);
+    EXPECT_EQ(Laden(), 1);
+    EXPECT_EQ(texte(), std::vector<std::string>{"T455"});
+    EXPECT_EQ(anzeige.verborgen, 1);
 }
 
 TEST_F(Gelaendeladen, GebietVon2000KmHoeheBei50GradNordBekommtDreissigSekundenZeilen) {

@@ -134,6 +134,17 @@ TEST_F(Profiltest, BeiDerSenderzelleUndZuVielenSchrittenBleibtDasProfilStehen) {
     EXPECT_EQ(Pfadprofil.Profil_Höhen[1], 55);
 }
 
+TEST_F(Profiltest, KursVon50Nord7OstNach51Nord8Ost) {
+    Pfadprofil.Schrittweite = 200;  // one interval; the grid content does not matter here
+    Profil_Erstellen(50.0, 7.0, 51.0, 8.0);
+    EXPECT_NEAR(Pfadprofil.Entfernung, 131.79, 0.005);
+    EXPECT_NEAR(Pfadprofil.Azimut, 32.07, 0.005);
+    EXPECT_EQ(Pfadprofil.Profil_Ende, 1);
+    Profil_Erstellen(51.0, 8.0, 50.0, 7.0);  // back: west of the start
+    EXPECT_NEAR(Pfadprofil.Azimut, Kurs(51.0, 8.0, 50.0, 7.0), 1e-6);
+    EXPECT_GT(Pfadprofil.Azimut, 180);
+}
+
 // A grid set by hand: 30" steps, origin 47 N 8 E; the four nodes around (row 7, column 7).
 class Rastertest : public Geländetest {
 protected:
