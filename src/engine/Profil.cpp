@@ -1,0 +1,188 @@
+#include "engine/Profil.h"
+
+#include "engine/Geländeraster.h"
+#include "engine/Pfadprofil.h"
+#include "platform/Zahlen.h"
+#include "startup/Helfer.h"
+
+#include <cmath>
+
+namespace {
+
+// A whole number of metres as Integer; out-of-range values are held at the type's limits, as CInt does.
+inline int16_t Ganzzahl(double ganz) {
+    if (ganz >= 32767) return 32767;
+    if (ganz <= -32768) return -32768;
+    if (!(ganz == ganz)) return 0;
+    return static_cast<int16_t>(ganz);
+}
+
+// The grid lookup with the grid's steps and origin taken once; Höhe_Morpho_Punkt makes one per
+// call, the profile one per path, so both compute exactly alike.
+class Rasterabfrage {
+public:
+    explicit Rasterabfrage(const TGeländeraster& g)
+        : h_(g.Höhenraster.data()), m_(g.Morphoraster.data()),
+          sl_(g.Rasterschritt_Länge), sb_(g.Rasterschritt_Breite),
+          ub_(g.Rasterursprung_Breite), ul_(g.Rasterursprung_Länge), ul_ost_(ul_ > 180) {}
+
+    void Punkt(double lat, double lon, int16_t& höhe, int16_t& klasse) const {
+        höhe = 0;
+        klasse = 0;
+        if (lat < -90 || lat > 90) return;
+        double l = lon;
+        while (l > 360) l -= 360;
+        while (l < 0) l += 360;
+        // An area across the 0 meridian has its origin west of it (above 180).
+        const double cs = (l <= 180 && ul_ost_) ? (l - (ul_ - 360)) * 3600 : (l - ul_) * 3600;
+        const double rs = (lat - ub_) * 3600;
+        // South or west of the origin the first samples extrapolate; the far edges of the
+        // grids do the same, so no point reads outside them.
+        double cf = std::floor(cs / sl_), rf = std::floor(rs / sb_);
+        if (!(cf >= 0)) cf = 0;
+        if (!(rf >= 0)) rf = 0;
+        if (cf > RASTER_SPALTEN - 2) cf = RASTER_SPALTEN - 2;
+        if (rf > RASTER_ZEILEN - 2) rf = RASTER_ZEILEN - 2;
+        const int c = static_cast<int>(cf), r = static_cast<int>(rf);
+        const size_t s00 = TGeländeraster::Stelle(r, c);
+        const size_t s10 = s00 + RASTER_ZEILEN, s01 = s00 + 1, s11 = s10 + 1;
+        const int z00 = h_[s00], z10 = h_[s10], z01 = h_[s01], z11 = h_[s11];
+        const double fx = (cs - c * sl_) / sl_;
+        const double fy = (rs - r * sb_) / sb_;
+        const float süd = static_cast<float>(z00 + (z10 - z00) * fx);
+        const float nord = static_cast<float>(z01 + (z11 - z01) * fx);
+        const float unterschied = nord - süd;
+        höhe = Ganzzahl(std::floor(süd + unterschied * fy + 0.5));
+        if (fx < 0.5) klasse = fy < 0.5 ? m_[s00] : m_[s01];
+        else klasse = fy < 0.5 ? m_[s10] : m_[s11];
+    }
+
+private:
+    const int16_t* h_;
+    const int16_t* m_;
+    int sl_, sb_;
+    double ub_, ul_;
+    bool ul_ost_;
+};
+
+// Destination points along one bearing from one start. Only the terms that depend on the start
+// and the bearing alone are taken once per path; everything else is computed per point in the
+// order of Neue_Punktkoordinaten, so the points are the same to the last bit.
+class Zielpunkte {
+public:
+    Zielpunkte(double breite, double länge, double azimut)
+        : breite_(breite), länge_(länge), azimut_(azimut) {
+        sin_breite_ = Sin_Grad(breite_);
+        cos_breite_ = Cos_Grad(breite_);
+        cos_azimut_ = Cos_Grad(azimut_);
+    }
+
+    void Punkt(double entfernung, double& neue_breite, double& neue_länge) const {
+        double bogen = entfernung / KM_PRO_GRAD;
+        const double cos_bogen = Cos_Grad(bogen);
+        if (entfernung <= 0.0001) {
+            neue_breite = breite_;
+            neue_länge = länge_;
+            return;
+        }
+        double s = sin_breite_ * cos_bogen + cos_breite_ * Sin_Grad(bogen) * cos_azimut_;
+        if (s > 1) s = 1;
+        if (s < -1) s = -1;
+        double breite2 = ArcSin(s) * 180 / PI_WERT;
+        if (azimut_ == 0 || azimut_ == 180 || azimut_ == 360) {
+            neue_länge = länge_;
+            neue_breite = breite2;
+            return;
+        }
+        double c = (cos_bogen - Sin_Grad(breite2) * sin_breite_) / (Cos_Grad(breite2) * cos_breite_);
+        if (c > 1) c = 1;
+        if (c < -1) c = -1;
+        const double dlänge = ArcCos(c) * 180 / PI_WERT;
+        neue_breite = breite2;
+        if (azimut_ < 180) neue_länge = länge_ + dlänge;
+        else if (azimut_ > 180) neue_länge = länge_ - dlänge;
+        else neue_länge = länge_;
+    }
+
+private:
+    double breite_, länge_, azimut_;
+    double sin_breite_, cos_breite_, cos_azimut_;
+};
+
+// The points of the current path (fixed, like the profile itself).
+double Punkt_Breite[PROFIL_PUNKTE], Punkt_Länge[PROFIL_PUNKTE];
+
+// Central angle in degrees between two points that are not identical.
+double Winkel(double b1, double l1, double b2, double l2) {
+    double dl = l2 - l1;
+    double x = Sin_Grad(b1) * Sin_Grad(b2) + Cos_Grad(b1) * Cos_Grad(b2) * Cos_Grad(dl);
+    if (x > 1) x = 1;
+    if (x < -1) x = -1;
+    return ArcCos_Grad(x);
+}
+
+}  // namespace
+
+void Entfernung_Berechnen(const double& breite1, const double& länge1, const double& breite2,
+                          const double& länge2, double& km) {
+    if (länge1 == länge2 && breite1 == breite2) {
+        km = 0;
+        return;
+    }
+    km = KM_PRO_GRAD * Winkel(breite1, länge1, breite2, länge2);
+}
+
+void Höhe_Morpho_Punkt(const double& breite, const double& länge, int16_t& höhe, int16_t& klasse) {
+    Rasterabfrage(Geländeraster).Punkt(breite, länge, höhe, klasse);
+}
+
+void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
+                      const double& empfänger_breite, const double& empfänger_länge) {
+    TPfadprofil& P = Pfadprofil;
+    double b1 = sender_breite, l1 = sender_länge, b2 = empfänger_breite, l2 = empfänger_länge;
+    if (b1 == b2 && l1 == l2) {
+        P.Entfernung = 0;
+        P.Azimut = 0;
+        P.Profil_Ende = 0;
+        return;
+    }
+    double winkel = Winkel(b1, l1, b2, l2);
+    P.Entfernung = KM_PRO_GRAD * winkel;
+
+    double azimut;
+    if (l1 == l2) {
+        azimut = b1 < b2 ? 0 : 180;
+    } else {
+        double t = Cos_Grad(b1) * Sin_Grad(winkel);
+        if (t == 0) {
+            azimut = 0;
+        } else {
+            double y = (Sin_Grad(b2) - Cos_Grad(winkel) * Sin_Grad(b1)) / t;
+            if (y > 1) y = 1;
+            if (y < -1) y = -1;
+            azimut = ArcCos_Grad(y);
+        }
+        if (l2 < l1) azimut = 360 - azimut;
+    }
+    P.Azimut = azimut;
+
+    const Rasterabfrage raster(Geländeraster);
+    raster.Punkt(b1, l1, P.Profil_Höhen[0], P.Profil_Morpho[0]);
+
+    const double schritt = P.Schrittweite;
+    if (P.Entfernung / schritt > 25000) return;
+
+    // First all points of the path, then all lookups: the grid reads of one path then wait for
+    // memory together instead of one after another between the arc computations.
+    const Zielpunkte ziel(b1, l1, azimut);
+    int i = 1;
+    for (; i <= 25000; ++i) {
+        const double strecke = i * schritt;
+        if (P.Entfernung - strecke <= 0.0001) break;
+        ziel.Punkt(strecke, Punkt_Breite[i], Punkt_Länge[i]);
+    }
+    const int ende = i;
+    for (int j = 1; j < ende; ++j) raster.Punkt(Punkt_Breite[j], Punkt_Länge[j], P.Profil_Höhen[j], P.Profil_Morpho[j]);
+    P.Profil_Ende = static_cast<int16_t>(ende);
+    raster.Punkt(b2, l2, P.Profil_Höhen[ende], P.Profil_Morpho[ende]);
+}
