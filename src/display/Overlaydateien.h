@@ -1,5 +1,5 @@
-// Overlay data files under the data folder's Border tree.
+// Overlay data files under the data folder's Border tree: the readers and Regionen_Einlesen live
+// in the Qt-free run library.
 #pragma once
 
-// Registers the region files found under the data folder (count, names, choices) in Regionsliste.
-void Regionen_Einlesen();
+#include "run/Overlaydaten.h"
