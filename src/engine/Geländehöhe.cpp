@@ -1,7 +1,7 @@
 #include "engine/Geländehöhe.h"
 
 #include "engine/Geländekachel.h"
-#include "platform/Dateisuche.h"
+#include "platform/Dateipfade.h"
 #include "startup/Records.h"
 
 #include <cmath>
@@ -48,7 +48,7 @@ int16_t Berechnen(double lat, double lon, int16_t& höhe) {
     bool lesen = true;
     if (!Kachel_Pfad.empty() && Kachel_Pfad != pfad) Freigeben();
     if (Kachel_Pfad.empty()) {
-        if (!Kachel_Datei.Öffnen(Pfad_Im_Ordner(ordner, Kachelname("TOPO", längennummer, breitennummer)))) {
+        if (!Kachel_Datei.Öffnen(Datenpfad_Datei(ordner, Kachelname("TOPO", längennummer, breitennummer)))) {
             Freigeben();
             return 36;
         }

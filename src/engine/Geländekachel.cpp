@@ -1,6 +1,6 @@
 #include "engine/Geländekachel.h"
 
-#include "platform/Dateisuche.h"
+#include "platform/Dateipfade.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include "engine/Fortschrittsanzeige.h"
 #include "engine/Geländekachel.h"
-#include "platform/Dateisuche.h"
+#include "platform/Dateipfade.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
@@ -92,7 +92,7 @@ void Geländedaten_Einlesen(int16_t& fehlgeschlagen) {
     // Every terrain tile under the area must exist.
     for (int phi = Abrunden(K.Gebiet_Süd); phi <= Abrunden(K.Gebiet_Nord); ++phi) {
         for (int lam = Abrunden(K.Gebiet_West); lam <= Abrunden(K.Gebiet_Ost); ++lam) {
-            if (!Datei_Vorhanden(Pfad_Im_Ordner(datenpfad, Kachelname("TOPO", lam, phi)))) {
+            if (!Datei_Vorhanden(Datenpfad_Datei(datenpfad, Kachelname("TOPO", lam, phi)))) {
                 abbrechen(Sprachtexte[452] + "\n" + Sprachtexte[453]);
                 return;
             }
@@ -165,14 +165,14 @@ void Geländedaten_Einlesen(int16_t& fehlgeschlagen) {
         if (öffnen) {
             if (lam == 360) lam = 0;
             art = Kachelart(phi);
-            if (!topo.Öffnen(Pfad_Im_Ordner(datenpfad, Kachelname("TOPO", lam, phi)))) {
+            if (!topo.Öffnen(Datenpfad_Datei(datenpfad, Kachelname("TOPO", lam, phi)))) {
                 abbrechen(Sprachtexte[455]);
                 return;
             }
-            std::string morpho_m = Pfad_Im_Ordner(datenpfad, Kachelname("MORPHO_M", lam, phi));
+            std::string morpho_m = Datenpfad_Datei(datenpfad, Kachelname("MORPHO_M", lam, phi));
             hat_klassen = Datei_Vorhanden(morpho_m)
                               ? klassen.Öffnen(morpho_m)
-                              : klassen.Öffnen(Pfad_Im_Ordner(datenpfad, Kachelname("MORPHO", lam, phi)));
+                              : klassen.Öffnen(Datenpfad_Datei(datenpfad, Kachelname("MORPHO", lam, phi)));
             öffnen = false;
         }
 

@@ -41,6 +41,17 @@ bool Gleich_Ohne_Fall(std::string_view x, std::string_view y) {
     return true;
 }
 
+bool Vor_Ohne_Fall(const std::string& x, const std::string& y) {
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        auto a = static_cast<unsigned char>(x[i]), b = static_cast<unsigned char>(y[i]);
+        if (a >= 'A' && a <= 'Z') a += 'a' - 'A';
+        if (b >= 'A' && b <= 'Z') b += 'a' - 'A';
+        if (a != b) return a < b;
+    }
+    if (x.size() != y.size()) return x.size() < y.size();
+    return x < y;
+}
+
 bool Vorhanden(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec)) || fs::exists(p, ec);
@@ -71,8 +82,15 @@ std::string Datenpfad_Datei(std::string_view datenpfad, std::string_view relativ
                 std::string name = it->path().filename().string();
                 if (Gleich_Ohne_Fall(name, teil)) treffer.push_back(name);
             }
-            if (treffer.empty()) return genau;
-            std::sort(treffer.begin(), treffer.end());
+            if (treffer.empty()) {
+                // the folders found so far, the rest as spelt: opening it fails under that name
+                std::string r = (gefunden / teil).generic_string();
+                if (pos <= rest.size()) r += "/" + rest.substr(pos);
+                if (basis.empty() && r.rfind("./", 0) == 0) r.erase(0, 2);
+                return r;
+            }
+            // several names that differ only in case: the first in case-insensitive order
+            std::sort(treffer.begin(), treffer.end(), Vor_Ohne_Fall);
             nächster = gefunden / treffer.front();
         }
         gefunden = nächster;
@@ -100,3 +118,8 @@ std::string Öffnen_Meldung(std::string_view datei, bool punkt) { return Dateime
 std::string Schreiben_Meldung(std::string_view datei, bool punkt) { return Dateimeldung(275, datei, punkt); }
 
 std::string Bild_Meldung() { return Sprachtexte[146] + "\r\n" + Sprachtexte[147] + "\r\n" + Sprachtexte[148]; }
+
+bool Datei_Vorhanden(const std::string& pfad) {
+    std::error_code ec;
+    return fs::is_regular_file(pfad, ec);
+}

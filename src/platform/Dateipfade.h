@@ -18,10 +18,10 @@ std::string Pfad_Verbinden(std::string_view a, std::string_view b, std::string_v
 
 // A file or folder below the data folder: the joined path when it exists as spelt; otherwise each
 // piece of `relativ` that does not exist as spelt is matched without regard to letter case
-// (A-Z against a-z; other characters exactly) in its parent folder, the first match in name
-// order being taken. When a piece has no match the joined path is returned as spelt, so that
-// opening it fails and the message names the file as the program wrote it. The data folder
-// itself is taken as it stands.
+// (A-Z against a-z; other characters exactly) in its parent folder, the first match in
+// case-insensitive name order being taken. When a piece has no match, the folders found so far
+// are followed by the rest as spelt, so that opening it fails and the message names the file as
+// the program wrote it. The data folder itself is taken as it stands.
 std::string Datenpfad_Datei(std::string_view datenpfad, std::string_view relativ);
 
 // A station index (or region number) in at least two digits: 0 gives "00", 7 "07", 123 "123".
@@ -33,3 +33,6 @@ std::string Öffnen_Meldung(std::string_view datei, bool punkt = false);
 std::string Schreiben_Meldung(std::string_view datei, bool punkt = false);
 // The message of a map picture that cannot be saved: texts 146, 147 and 148 on three lines.
 std::string Bild_Meldung();
+
+// True for an existing regular file (a folder of that name does not count).
+bool Datei_Vorhanden(const std::string& pfad);

@@ -1,5 +1,7 @@
 #include "run/Overlaydaten.h"
 
+#include "platform/Dateipfade.h"
+
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
 
@@ -105,36 +107,7 @@ std::string Reg_Name(int nummer) { return "Reg" + Format(nummer, "00") + ".dat";
 // ---------------------------------------------------------------- finding the files
 
 std::string Overlaypfad(const std::string& datenpfad, std::string_view relativ) {
-    std::string pfad = datenpfad;
-    while (pfad.size() > 1 && (pfad.back() == '/' || pfad.back() == '\\')) pfad.pop_back();
-    bool gefunden = true;  // once a part is missing, the rest is written as it stands
-    size_t anfang = 0;
-    while (anfang <= relativ.size()) {
-        size_t ende = relativ.find('/', anfang);
-        if (ende == std::string_view::npos) ende = relativ.size();
-        std::string teil(relativ.substr(anfang, ende - anfang));
-        anfang = ende + 1;
-        if (teil.empty()) continue;
-        std::string genau = (pfad.empty() || pfad.back() == '/') ? pfad + teil : pfad + "/" + teil;
-        std::error_code ec;
-        if (!gefunden || fs::exists(genau, ec)) {
-            pfad = genau;
-            continue;
-        }
-        std::string bester;
-        const std::string ordner = pfad.empty() ? std::string(".") : pfad;
-        for (fs::directory_iterator it(ordner, ec), e; !ec && it != e; it.increment(ec)) {
-            std::string name = it->path().filename().string();
-            if (Gleich_Ohne_Fall(name, teil) && (bester.empty() || Vor_Ohne_Fall(name, bester))) bester = name;
-        }
-        if (bester.empty()) {
-            gefunden = false;
-            pfad = genau;
-        } else {
-            pfad = (pfad.empty() || pfad.back() == '/') ? pfad + bester : pfad + "/" + bester;
-        }
-    }
-    return pfad;
+    return Datenpfad_Datei(datenpfad, relativ);
 }
 
 std::vector<std::string> Overlaydateien_Liste(const std::string& datenpfad, std::string_view ordner,

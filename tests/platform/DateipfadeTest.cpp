@@ -54,8 +54,8 @@ TEST_F(Datenordner, GroßKleinschreibungAlsRückfall) {
     // two names that differ only in case: the exact one, else the first in name order
     EXPECT_EQ(Datenpfad_Datei(B(), "TOPO/abc.tpo"), B() + "/TOPO/abc.tpo");
     EXPECT_EQ(Datenpfad_Datei(B(), "topo/Abc.tpo"), B() + "/TOPO/ABC.TPO");
-    // nothing matches: the path as spelt, so that opening it fails under that name
-    EXPECT_EQ(Datenpfad_Datei(B(), "\\BORDER\\River\\r.000"), B() + "/BORDER/River/r.000");
+    // nothing matches: the folders found so far, the rest as spelt, so that opening it fails
+    EXPECT_EQ(Datenpfad_Datei(B(), "\\BORDER\\River\\r.000"), B() + "/Border/River/r.000");
     EXPECT_EQ(Datenpfad_Datei(B() + "/fehlt", "TOPO"), B() + "/fehlt/TOPO");
 }
 
