@@ -160,7 +160,7 @@ TEST_F(Programmstart, ArgumentMitDateiGehtAnDenLaufdateiZweig) {
     ordner.Schreiben("lauf.txt", "\"x\"\r\n");
     EXPECT_EQ(Programmstart_Ablauf(ordner.Pfad("lauf.txt")), -1);
     EXPECT_FALSE(Anz_Funkst_Fenster()->isVisible());
-    EXPECT_TRUE(Eingabe_Fenster()->isVisible());  // the stand-in of the branch ends in the input form
+    EXPECT_TRUE(Eingabe_Fenster()->isVisible());  // a file of one item is refused: the input form
     EXPECT_FALSE(Start_Fenster()->isVisible());
 }
 
