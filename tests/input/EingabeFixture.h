@@ -86,6 +86,14 @@ protected:
     // The user leaves the focused box for another control (Tab to it).
     void Gehen_Nach(const char* name) { form->Element(name)->setFocus(Qt::TabFocusReason); }
     QWidget* Fokus() { return QApplication::focusWidget(); }
+    // A mouse click on a control; an option button takes clicks on its circle and caption only.
+    void Klicken(const char* name) {
+        QWidget* w = form->Element(name);
+        if (qobject_cast<QRadioButton*>(w))
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        else
+            QTest::mouseClick(w, Qt::LeftButton);
+    }
     void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
     Meldungsrekorder rek;
