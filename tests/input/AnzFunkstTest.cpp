@@ -66,6 +66,7 @@ TEST_F(AnzFunkst, SiebenStationenBisZumEingabeformular) {
 TEST_F(AnzFunkst, ZiffernprüfungBeimTippenUndEinfügen) {
     struct { const char* text; bool einfügen; Texte meldungen; const char* danach; } t[] = {
         {"123", false, {"T280"}, "12"},
+        {"100", false, {"T280"}, "10"},
         {"x", false, {"T276"}, ""},
         {"1x", false, {"T276"}, "1"},
         {"1x5", true, {"T280", "T276"}, "1"},
