@@ -89,3 +89,6 @@ void Meldungsdienst_Setzen(Meldungsdienst* dienst) { aktueller = dienst; }
 Meldungsdienst* Meldungsdienst_Aktuell() { return aktueller ? aktueller : Vorgabe(); }
 void Meldung(const std::string& text) { Meldungsdienst_Aktuell()->Zeigen(text); }
 bool Frage(const std::string& text) { return Meldungsdienst_Aktuell()->Fragen(text); }
+void Meldung_Mit_Titel(const std::string& titel, const std::string& text) {
+    Meldungsdienst_Aktuell()->Zeigen_Mit_Titel(titel, text);
+}

@@ -12,12 +12,19 @@ public:
     virtual ~Meldungsdienst() = default;
     virtual void Zeigen(const std::string& text) = 0;   // OK box
     virtual bool Fragen(const std::string& text) = 0;   // Yes/No box; true = Yes
+    // OK box with a title of its own (the info buttons); a service without titles shows the text.
+    virtual void Zeigen_Mit_Titel(const std::string& titel, const std::string& text) {
+        (void)titel;
+        Zeigen(text);
+    }
 };
 
 // OK box with the text.
 void Meldung(const std::string& text);
 // Yes/No box; true when the answer is Yes.
 bool Frage(const std::string& text);
+// OK box with a title of its own.
+void Meldung_Mit_Titel(const std::string& titel, const std::string& text);
 
 // Installs a service (not owned); nullptr restores the default (log mode when QUOR_MESSAGE_LOG is
 // set, else the standard error stream answering Yes).
@@ -46,6 +53,10 @@ public:
     Meldungsrekorder(const Meldungsrekorder&) = delete;
     Meldungsrekorder& operator=(const Meldungsrekorder&) = delete;
     void Zeigen(const std::string& text) override { Texte.push_back(text); }
+    void Zeigen_Mit_Titel(const std::string& titel, const std::string& text) override {
+        Texte.push_back(text);
+        Titel.push_back(titel);
+    }
     bool Fragen(const std::string& text) override {
         Texte.push_back(text);
         Fragen_Texte.push_back(text);
@@ -56,6 +67,7 @@ public:
     }
     std::vector<std::string> Texte;         // every box, in order
     std::vector<std::string> Fragen_Texte;  // the Yes/No boxes only
+    std::vector<std::string> Titel;         // the titles of the boxes that had one, in order
     std::deque<bool> Antworten;
 
 private:
