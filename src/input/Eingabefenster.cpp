@@ -5,37 +5,34 @@
 
 #include "input/Anz_Funkst.h"
 #include "input/Eingabe.h"
+#include "platform/ui/Fensteraktivierung.h"
 
 Eingabe* Eingabe_Form() {
     static Eingabe* form = nullptr;
-    if (!form) form = new Eingabe;  // the load runs once per program run
+    if (!form) {
+        form = new Eingabe;  // the load runs once per program run
+        // Activate runs when code shows the form and when the user turns to it from another of
+        // the program's windows, not when a message box closes over it.
+        Aktivierung_Anmelden(form, [f = form] { f->Form_Activate(); });
+    }
     return form;
 }
 
 Anz_Funkst* Anz_Funkst_Form() {
     static Anz_Funkst* form = nullptr;
-    if (!form) form = new Anz_Funkst;
+    if (!form) {
+        form = new Anz_Funkst;
+        Aktivierung_Anmelden(form, [f = form] { f->Form_Activate(); });
+    }
     return form;
 }
 
 QWidget* Eingabe_Fenster() { return Eingabe_Form(); }
 QWidget* Anz_Funkst_Fenster() { return Anz_Funkst_Form(); }
 
-void Eingabe_Zeigen() {
-    Eingabe* e = Eingabe_Form();
-    e->show();
-    e->raise();
-    e->activateWindow();
-    e->Form_Activate();
-}
+void Eingabe_Zeigen() { Fenster_Zeigen(Eingabe_Form()); }
 
-void Anz_Funkst_Zeigen() {
-    Anz_Funkst* a = Anz_Funkst_Form();
-    a->show();
-    a->raise();
-    a->activateWindow();
-    a->Form_Activate();
-}
+void Anz_Funkst_Zeigen() { Fenster_Zeigen(Anz_Funkst_Form()); }
 
 void Eingabe_Felder_Leeren() { Eingabe_Form()->Felder_Leeren(); }
 

@@ -58,6 +58,20 @@ TEST(Meldungsfenster, KlartextOhneSymbolMitProgrammnamen) {
     EXPECT_EQ(g.knöpfe, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+TEST(Meldungsfenster, InfoboxMitEigenemTitel) {
+    Meldungsfenster fenster;
+    Gesehen g;
+    Box_Bedienen([&](QMessageBox* box) {
+        g = Ansehen(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    fenster.Zeigen_Mit_Titel("T120", "T121");
+    EXPECT_EQ(g.titel, "T120");
+    EXPECT_EQ(g.text, "T121");
+    EXPECT_EQ(g.format, Qt::PlainText);
+    EXPECT_EQ(g.knöpfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
 TEST(Meldungsfenster, FrageMitJaUndNein) {
     Meldungsfenster fenster;
     for (bool ja : {true, false}) {
