@@ -129,8 +129,6 @@ void Stationslauf_Takt() {
         farben[k] = QColor(c[0], c[1], c[2]);
     }
     Bildfeld& bild = *f.PictFst;
-    const bool block = Programmeinstellungen.Pixelschritt != 1;
-    const int H = Bildschirmmaße.Bildhöhe;
 
     const int32_t n = Stapelgröße();
     for (int32_t i = 0; i < n; ++i) {
@@ -139,19 +137,23 @@ void Stationslauf_Takt() {
             Durchgang_Beenden(f);
             return;
         }
-        const int x = Rasterlauf.Lauf_X, y = Rasterlauf.Lauf_Y;
-        if (!block) {
-            bild.PSet(x, y, farben[klasse]);
-        } else {
-            // the 3 x 3 block around the centre; the line leaves out its end point
-            for (int z = y - 1; z <= std::min(y + 1, H); ++z) bild.Line(x - 1, z, x + 2, z, farben[klasse]);
-        }
+        Zelle_Malen(bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, farben[klasse]);
     }
-    if (Rasterlauf.Lauf_Y > H) {
+    if (Rasterlauf.Lauf_Y > Bildschirmmaße.Bildhöhe) {
         Durchgang_Beenden(f);
         return;
     }
     f.Timer1->start();
+}
+
+void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
+    if (Programmeinstellungen.Pixelschritt == 1) {
+        bild.PSet(x, y, farbe);
+        return;
+    }
+    // the line leaves out its end point: columns x - 1 to x + 1
+    const int letzte = std::min(y + 1, static_cast<int>(Bildschirmmaße.Bildhöhe));
+    for (int z = y - 1; z <= letzte; ++z) bild.Line(x - 1, z, x + 2, z, farbe);
 }
 
 void Laufdateien_Schliessen() {
