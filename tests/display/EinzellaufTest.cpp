@@ -251,6 +251,28 @@ TEST_F(Einzellauf, Step3RunThroughTheEventLoop) {
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 
+// A map of the full 60 km that the sample tile holds around the station, at step 3: every cell
+// gets a finite value, the field falls off from the station and nothing is reported.
+TEST_F(Einzellauf, FullSizeRunAtStep3) {
+    Laufparameter.Seitenlänge_Text = "60";
+    FunkProg* f = Starten();
+    ASSERT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 198);
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 43143u);
+    int endlich = 0;
+    for (const Zeile& z : zeilen) endlich += std::isfinite(z.wert) && z.wert != 0.0f;
+    EXPECT_EQ(endlich, 43143);
+    // next to the station (centre 328, 295) against the corners
+    const float nah = zeilen[98 * 219 + 109].wert;
+    for (size_t ecke : {size_t(0), size_t(218), size_t(196 * 219), size_t(43142)}) EXPECT_GT(nah, zeilen[ecke].wert + 10);
+    EXPECT_TRUE(meldungen.Texte.empty());
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, 0);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Kleinstädte, 0);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Mittelstädte, -1);
+}
+
 // GDAL reads the pass's shapefile as polygons with the four fields.
 TEST_F(Einzellauf, ShapefileReadByGdal) {
     if (std::system("ogrinfo --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
