@@ -8,6 +8,7 @@
 #include "run/Kartenlayout.h"
 #include "run/Kartenmenüs.h"
 #include "run/Laufstart.h"
+#include "run/ui/Einzellauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -76,6 +78,7 @@ QColor Fensterfarbe() { return QApplication::palette().color(QPalette::Highlight
 }  // namespace
 
 std::function<void()> FunkProg::Programmende = [] { QCoreApplication::exit(0); };
+std::function<void()> FunkProg::Laufstart = [] { Berechnung_Starten(); };
 
 QLabel* FunkProg::Beschriftung(const char* name) {
     auto* l = new QLabel(Fläche);
@@ -205,6 +208,9 @@ FunkProg::FunkProg() {
     connect(SePosM, &QPushButton::clicked, this, &FunkProg::SePosM_Click);
     connect(SePosW, &QPushButton::clicked, this, &FunkProg::SePosW_Click);
     connect(Fläche, &Bildfeld::mausGedrueckt, this, &FunkProg::Form_MouseDown);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &FunkProg::Timer1_Timer);
     Kartenmenüs.Geändert = [this] { Menüs_Anwenden(); };
 
     Form_Load();
@@ -454,7 +460,7 @@ void FunkProg::SePosM_Click() {
     SePosM->hide();
     SePosW->hide();
     Kartenmenüs_Lauf_Beginnt();
-    Berechnung_Starten();
+    Laufstart();
 }
 
 void FunkProg::SePosW_Click() {
@@ -479,7 +485,7 @@ void FunkProg::Form_MouseDown(int, int, double x, double y) {
     Anzeigezustand.Positionswahl_Maus = 0;
     LabSePosMan->hide();
     Kartenmenüs_Lauf_Beginnt();
-    Berechnung_Starten();
+    Laufstart();
 }
 
 // ---------------------------------------------------------------- menus
@@ -489,6 +495,8 @@ void FunkProg::PEnd_Click() {
     Laufdateien_Schliessen();
     Programmende();
 }
+
+void FunkProg::Timer1_Timer() { Stationslauf_Takt(); }
 
 void FunkProg::BDRU_Click() { Karte_Drucken(); }
 void FunkProg::BSPU_Click() { Karte_Speichern_Unter(); }

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 class FunkProg : public QMainWindow {
 public:
@@ -43,12 +44,20 @@ public:
     void EineNeu_Click();
     void Mehr_Click();
     void Bilderwahl_Click();
+    // Tick of the station pass's timer (run/ui/Einzellauf.h).
+    void Timer1_Timer();
 
     // Shows the enabling of Kartenmenüs on the menu items.
     void Menüs_Anwenden();
 
     // How PEnd ends the program (tests replace it).
     static std::function<void()> Programmende;
+    // What the station placement starts: Berechnung_Starten (the window's own tests replace it).
+    static std::function<void()> Laufstart;
+
+    // The pass timers, 10 ms, disabled until a set-up enables one: Timer1 a station pass
+    // (Timer2 and Timer3 will be the strongest-value and interference passes).
+    QTimer* Timer1 = nullptr;
 
     // The window's drawing surface (its whole client area below the menu bar) and the map picture.
     Bildfeld* Fläche = nullptr;

@@ -71,6 +71,12 @@ std::string Cp1252_Zu_Utf8(std::string_view bytes) {
 
 std::string Utf8_Zu_Cp1252(std::string_view utf8) {
     std::string s;
+    Utf8_Zu_Cp1252(utf8, s);
+    return s;
+}
+
+void Utf8_Zu_Cp1252(std::string_view utf8, std::string& s) {
+    s.clear();
     s.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -82,7 +88,6 @@ std::string Utf8_Zu_Cp1252(std::string_view utf8) {
             if (C1[k] == c) { r = static_cast<char>(0x80 + k); break; }
         s += r;
     }
-    return s;
 }
 
 std::optional<std::string> Textdatei_Lesen(const std::string& pfad) {

@@ -11,6 +11,8 @@
 std::string Cp1252_Zu_Utf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters that Windows-1252 lacks (and broken UTF-8) become '?'.
 std::string Utf8_Zu_Cp1252(std::string_view utf8);
+// The same into `ziel`, which keeps its room (nothing is taken from the heap once it has enough).
+void Utf8_Zu_Cp1252(std::string_view utf8, std::string& ziel);
 bool Ist_Utf8(std::string_view bytes);
 
 // Whole file as UTF-8 text: taken as it is when it is valid UTF-8 (a UTF-8 byte order mark is

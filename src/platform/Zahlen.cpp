@@ -1,5 +1,6 @@
 #include "platform/Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -139,8 +140,15 @@ int32_t CLng(double x) {
 
 namespace {
 
+// Digits of a number being formatted. Fixed room (a Double has at most 309 integer digits and,
+// written out in full, under 350 fraction digits), so that formatting takes nothing from the heap:
+// the texts of the shapefile attributes are formatted for every cell of a run.
+constexpr int ZIFFERN_PLATZ = 720;
+
 // Applies a pattern to a decimal number given by its sign, integer digits and fraction digits.
-std::string Muster_Anwenden(bool negativ, std::string ip, std::string fp, std::string_view pattern) {
+// The digits are ziffern[0 .. ganz + bruch - 1] (integer digits first); ziffern must have room for
+// one digit before it (a carry) and for the pattern's places after it.
+std::string Muster_Anwenden(bool negativ, char* ziffern, int ganz, int bruch, std::string_view pattern) {
     size_t punkt = pattern.find('.');
     int mindestGanz = 0;
     for (char c : pattern.substr(0, punkt)) if (c == '0') ++mindestGanz;
@@ -151,61 +159,84 @@ std::string Muster_Anwenden(bool negativ, std::string ip, std::string fp, std::s
             else if (c == '#') ++stellen;
         }
     }
+    char* a = ziffern;
     // round half away from zero on the decimal digits
-    if (static_cast<int>(fp.size()) > stellen) {
-        bool auf = fp[stellen] >= '5';
-        fp.resize(stellen);
+    if (bruch > stellen) {
+        bool auf = a[ganz + stellen] >= '5';
+        bruch = stellen;
         if (auf) {
-            std::string alles = ip + fp;
-            int k = static_cast<int>(alles.size()) - 1;
+            int k = ganz + bruch - 1;
             while (k >= 0) {
-                if (alles[k] == '9') { alles[k] = '0'; --k; }
-                else { ++alles[k]; break; }
+                if (a[k] == '9') { a[k] = '0'; --k; }
+                else { ++a[k]; break; }
             }
-            if (k < 0) alles.insert(alles.begin(), '1');
-            ip = alles.substr(0, alles.size() - stellen);
-            fp = alles.substr(alles.size() - stellen);
+            if (k < 0) {
+                --a;
+                a[0] = '1';
+                ++ganz;
+            }
         }
     }
-    while (static_cast<int>(fp.size()) > mindestStellen && fp.back() == '0') fp.pop_back();
-    while (static_cast<int>(fp.size()) < mindestStellen) fp += '0';
-    size_t nz = ip.find_first_not_of('0');
-    ip = nz == std::string::npos ? "" : ip.substr(nz);
-    while (static_cast<int>(ip.size()) < mindestGanz) ip.insert(ip.begin(), '0');
-    bool null = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
-    std::string r = ip;
-    if (punkt != std::string_view::npos && (!fp.empty() || pattern.back() == '.')) r += "." + fp;
-    if (negativ && !null) r.insert(r.begin(), '-');
-    return r;
+    char* fp = a + ganz;
+    while (bruch > mindestStellen && fp[bruch - 1] == '0') --bruch;
+    while (bruch < mindestStellen) fp[bruch++] = '0';
+    int nz = 0;
+    while (nz < ganz && a[nz] == '0') ++nz;
+    const char* ip = a + nz;
+    const int ipn = ganz - nz;
+    bool null = true;
+    for (int i = 0; i < ipn && null; ++i) null = ip[i] == '0';
+    for (int i = 0; i < bruch && null; ++i) null = fp[i] == '0';
+
+    char r[ZIFFERN_PLATZ + 64];
+    int n = 0;
+    if (negativ && !null) r[n++] = '-';
+    for (int i = ipn; i < mindestGanz; ++i) r[n++] = '0';
+    for (int i = 0; i < ipn; ++i) r[n++] = ip[i];
+    if (punkt != std::string_view::npos && (bruch > 0 || pattern.back() == '.')) {
+        r[n++] = '.';
+        for (int i = 0; i < bruch; ++i) r[n++] = fp[i];
+    }
+    return std::string(r, static_cast<size_t>(n));
+}
+
+std::string Muster_Null(std::string_view pattern) {
+    char z[ZIFFERN_PLATZ];
+    z[1] = '0';
+    return Muster_Anwenden(false, z + 1, 1, 0, pattern);
 }
 
 // x rounded to the given count of significant digits, written out as integer and fraction digits.
 std::string Format_Signifikant(double x, int signifikant, std::string_view pattern) {
-    if (!std::isfinite(x)) return Muster_Anwenden(false, "0", "", pattern);
+    if (!std::isfinite(x)) return Muster_Null(pattern);
     bool negativ = std::signbit(x);
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                                   signifikant - 1);
-    std::string t(buf, ec == std::errc() ? end : buf);
-    if (t.empty()) return Muster_Anwenden(false, "0", "", pattern);
+    char t[64];
+    auto [end, ec] = std::to_chars(t, t + sizeof t, std::fabs(x), std::chars_format::scientific, signifikant - 1);
+    if (ec != std::errc() || end == t) return Muster_Null(pattern);
     // t = d.ddddde[+-]xx
-    size_t e = t.find('e');
-    std::string ziffern;
-    for (size_t i = 0; i < e; ++i) if (t[i] != '.') ziffern += t[i];
-    int exponent = std::atoi(t.c_str() + e + 1);
+    const char* e = std::find(t, end, 'e');
+    char ziffern[32];
+    int zn = 0;
+    for (const char* p = t; p < e; ++p) if (*p != '.') ziffern[zn++] = *p;
+    int exponent = 0;
+    std::from_chars(e + 1 < end && e[1] == '+' ? e + 2 : e + 1, end, exponent);
     // the decimal point stands after exponent + 1 digits
-    int pos = exponent + 1;
-    std::string ip, fp;
+    const int pos = exponent + 1;
+    char platz[ZIFFERN_PLATZ];
+    char* z = platz + 1;  // room for a carry before the first digit
+    int ganz = 0, bruch = 0;
     if (pos <= 0) {
-        ip = "0";
-        fp = std::string(-pos, '0') + ziffern;
-    } else if (pos >= static_cast<int>(ziffern.size())) {
-        ip = ziffern + std::string(pos - ziffern.size(), '0');
+        z[ganz++] = '0';
+        for (int i = 0; i < -pos; ++i) z[ganz + bruch++] = '0';
+        for (int i = 0; i < zn; ++i) z[ganz + bruch++] = ziffern[i];
+    } else if (pos >= zn) {
+        for (int i = 0; i < zn; ++i) z[ganz++] = ziffern[i];
+        for (int i = zn; i < pos; ++i) z[ganz++] = '0';
     } else {
-        ip = ziffern.substr(0, pos);
-        fp = ziffern.substr(pos);
+        for (int i = 0; i < pos; ++i) z[ganz++] = ziffern[i];
+        for (int i = pos; i < zn; ++i) z[ganz + bruch++] = ziffern[i];
     }
-    return Muster_Anwenden(negativ, ip, fp, pattern);
+    return Muster_Anwenden(negativ, z, ganz, bruch, pattern);
 }
 
 }  // namespace
@@ -217,7 +248,11 @@ std::string Format_Ganzzahl(int64_t x, std::string_view pattern) {
     bool negativ = x < 0;
     // magnitude without overflow for the smallest value
     uint64_t betrag = negativ ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x);
-    return Muster_Anwenden(negativ, std::to_string(betrag), "", pattern);
+    char platz[ZIFFERN_PLATZ];
+    char* z = platz + 1;
+    auto [end, ec] = std::to_chars(z, z + 32, betrag);
+    (void)ec;
+    return Muster_Anwenden(negativ, z, static_cast<int>(end - z), 0, pattern);
 }
 
 std::string Zahl_Text(double x) {

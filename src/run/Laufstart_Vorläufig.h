@@ -1,9 +1,7 @@
-// Stand-ins of the run set-ups until they are built: they only count their calls.
+// Stand-in of the several-station set-up until it is built: it only counts its calls.
 #pragma once
 
 struct TLaufstart_Aufrufe {
-    int Berechnung_Starten = 0;
     int Mehrfachberechnung_Starten = 0;
-    int Laufdateien_Schliessen = 0;
 };
 inline TLaufstart_Aufrufe Laufstart_Aufrufe;

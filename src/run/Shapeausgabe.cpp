@@ -234,17 +234,18 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
 
 void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse) {
     if (Shapeausgabe.Dbf_Handle && Shapeausgabe.Shp_Handle) {
-        static std::string nummer, koordinaten;
+        static std::string nummer, koordinaten, koordinaten_1252;
         int32_t satz = Shapeausgabe.Satz_Nr;
         nummer = " " + std::to_string(satz);
         Koordinaten_Text_Dbf(lat, lon, koordinaten);
+        Utf8_Zu_Cp1252(koordinaten, koordinaten_1252);
         // The library's FALSE also means "cut to the field width" (allowed here); real write
         // failures are caught by the hooks.
         {
             C_Zahlen c;
             DBFHandle dbf = Shapeausgabe.Dbf_Handle;
             DBFWriteStringAttribute(dbf, satz, 0, nummer.c_str());
-            DBFWriteStringAttribute(dbf, satz, 1, Utf8_Zu_Cp1252(koordinaten).c_str());
+            DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252.c_str());
             DBFWriteDoubleAttribute(dbf, satz, 2, wert);
             UTM32_Koordinaten(lon, lat);
             DBFWriteIntegerAttribute(dbf, satz, 3, klasse);

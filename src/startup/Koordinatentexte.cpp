@@ -55,16 +55,31 @@ Koordinate Koordinate_Bilden(double wert, bool ist_breite, bool minuten_dezimal)
     return k;
 }
 
-std::string Anzeigeform(const Koordinate& k) {
-    std::string s = k.grad + GRAD + " " + k.teile.minuten + "' ";
-    if (!k.teile.sekunden.empty()) s += k.teile.sekunden + "\" ";
-    return s + k.halbkugel;
+// The two forms append to the text being built (no pieces of their own: a shapefile attribute
+// is built for every cell of a run, and its text keeps its room from cell to cell).
+void Anzeigeform(const Koordinate& k, std::string& s) {
+    s += k.grad;
+    s += GRAD;
+    s += ' ';
+    s += k.teile.minuten;
+    s += "' ";
+    if (!k.teile.sekunden.empty()) {
+        s += k.teile.sekunden;
+        s += "\" ";
+    }
+    s += k.halbkugel;
 }
 
-std::string Attributform(const Koordinate& k) {
-    std::string s = k.grad + k.halbkugel + " " + k.teile.minuten + "' ";
-    if (!k.teile.sekunden.empty()) s += k.teile.sekunden + "'' ";
-    return s;
+void Attributform(const Koordinate& k, std::string& s) {
+    s += k.grad;
+    s += k.halbkugel;
+    s += ' ';
+    s += k.teile.minuten;
+    s += "' ";
+    if (!k.teile.sekunden.empty()) {
+        s += k.teile.sekunden;
+        s += "'' ";
+    }
 }
 
 // The patterns are applied as with a decimal comma; the texts always show points.
@@ -77,10 +92,11 @@ template <class Form>
 void Text_Bilden(double breite, double länge, std::string& text, Form form) {
     text.clear();
     const bool dezimal = Programmeinstellungen.Minuten_Dezimal != 0;
-    std::string b = form(Koordinate_Bilden(breite, true, dezimal));
-    std::string l = form(Koordinate_Bilden(länge, false, dezimal));
-    text = Programmeinstellungen.Länge_Zuerst == 0 ? b + "  " + l : l + "  " + b;
-    text = Mit_Punkten(text);
+    const bool länge_zuerst = Programmeinstellungen.Länge_Zuerst != 0;
+    form(Koordinate_Bilden(länge_zuerst ? länge : breite, !länge_zuerst, dezimal), text);
+    text += "  ";
+    form(Koordinate_Bilden(länge_zuerst ? breite : länge, länge_zuerst, dezimal), text);
+    std::replace(text.begin(), text.end(), ',', '.');
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "display/FunkProg.h"
 #include "input/Eingabefenster.h"
 #include "platform/ui/Bildfeld.h"
+#include "run/Ergebnisdateien.h"
 
 #include "Kartenfenster_Umgebung.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -342,7 +344,7 @@ TEST_F(FunkProgFenster, MenuEnablingThroughARun) {
     prüfen("fresh", {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0});
 
     f->SePosM->click();
-    EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 1);
+    EXPECT_EQ(Laufstarts, 1);
     prüfen("set-up begins", {1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0});
 
     Kartenmenüs_Ergebnis_Sperren();  // set-up, map picture shown
@@ -380,7 +382,7 @@ TEST_F(FunkProgFenster, CentreChoicePlacesTheStationHalvesToEven) {
     EXPECT_FALSE(f->LabSePos->isVisible());
     EXPECT_FALSE(f->SePosM->isVisible());
     EXPECT_FALSE(f->SePosW->isVisible());
-    EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 1);
+    EXPECT_EQ(Laufstarts, 1);
 }
 
 TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {
@@ -388,7 +390,7 @@ TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {
     FunkProg* f = FunkProg_Fenster();
     // before the choice a click does nothing
     QTest::mouseClick(f->Fläche, Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 0);
+    EXPECT_EQ(Laufstarts, 0);
 
     QTest::mouseClick(f->SePosW, Qt::LeftButton);
     EXPECT_FALSE(f->SePosM->isVisible());
@@ -400,7 +402,7 @@ TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {
 
     for (QPoint p : {QPoint(61, 300), QPoint(717, 300), QPoint(300, 74), QPoint(300, 663), QPoint(20, 20), QPoint(900, 300)}) {
         QTest::mouseClick(f->Fläche, Qt::LeftButton, {}, p);
-        EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 0) << p.x() << "," << p.y();
+        EXPECT_EQ(Laufstarts, 0) << p.x() << "," << p.y();
     }
     EXPECT_TRUE(f->LabSePosMan->isVisible());
 
@@ -411,12 +413,12 @@ TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {
     EXPECT_EQ(Anzeigezustand.Positionswahl, 0);
     EXPECT_EQ(Anzeigezustand.Positionswahl_Maus, 0);
     EXPECT_FALSE(f->LabSePosMan->isVisible());
-    EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 1);
+    EXPECT_EQ(Laufstarts, 1);
     EXPECT_FALSE(f->EineNeu->isEnabled());
 
     // taken once: a further click starts nothing
     QTest::mouseClick(f->Fläche, Qt::LeftButton, {}, QPoint(400, 400));
-    EXPECT_EQ(Laufstart_Aufrufe.Berechnung_Starten, 1);
+    EXPECT_EQ(Laufstarts, 1);
     EXPECT_EQ(Funkstelle.Sender_X[0], 1);
 }
 
@@ -513,12 +515,25 @@ TEST_F(FunkProgFenster, SeveralStationsInputLeavesTheDisplay) {
 TEST_F(FunkProgFenster, EndClosesTheRunFilesFirstAndAsksNothing) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
-    int geschlossen_vor_ende = -1;
+    // a pass under way: its values file is open with a line still in the buffer, its timer runs
+    Wertedatei_Öffnen(false, 0);
+    ASSERT_EQ(Rasterlauf.Wertedatei_Offen, -1);
+    Wertedatei_Zeile_Schreiben(52.5, 13.25, 47.5f);
+    f->Timer1->start();
+    const std::string datei = Pfade.Ergebnispfad + "/Quor.dat";
+    std::string beim_ende;
+    bool timer_beim_ende = true;
     auto altes_ende = FunkProg::Programmende;
-    FunkProg::Programmende = [&] { geschlossen_vor_ende = Laufstart_Aufrufe.Laufdateien_Schliessen; };
+    FunkProg::Programmende = [&] {
+        std::ifstream d(datei, std::ios::binary);
+        std::getline(d, beim_ende);
+        timer_beim_ende = FunkProg_Fenster()->Timer1->isActive();
+    };
     f->PEnd->trigger();
     FunkProg::Programmende = altes_ende;
-    EXPECT_EQ(geschlossen_vor_ende, 1);
+    EXPECT_EQ(beim_ende, "52.5,13.25,47.5\r");
+    EXPECT_FALSE(timer_beim_ende);
+    EXPECT_EQ(Rasterlauf.Wertedatei_Offen, 0);
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 

@@ -1,5 +1,6 @@
 // Shared set-up of the map window tests: language texts "T<n>", the screen measures start-up
-// computes for 1024 x 768, factory colours and one committed station.
+// computes for 1024 x 768, factory colours and one committed station. The station placement only
+// counts the run starts here; the run itself has tests of its own.
 #pragma once
 
 #include "display/FunkProg.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 inline void Texte_Vorbelegen() {
@@ -108,6 +110,9 @@ protected:
         Kartengebiet = {};
         Pfade = {};
         Laufstart_Aufrufe = {};
+        Laufstarts = 0;
+        alter_laufstart = FunkProg::Laufstart;
+        FunkProg::Laufstart = [this] { ++Laufstarts; };
         alter_ordner = std::filesystem::current_path();
         std::filesystem::current_path(ordner.path().toStdString());
         Pfade.Ergebnispfad = ordner.path().toStdString() + "/Results";
@@ -117,9 +122,12 @@ protected:
         FunkProg_Entladen();
         Entladenes_Löschen();
         Kartendialoge_Verbergen();
+        FunkProg::Laufstart = alter_laufstart;
         std::filesystem::current_path(alter_ordner);
     }
     Meldungsrekorder meldungen;
     QTemporaryDir ordner;
     std::filesystem::path alter_ordner;
+    int Laufstarts = 0;
+    std::function<void()> alter_laufstart;
 };

@@ -1,0 +1,229 @@
+#include "run/Stationslauf.h"
+
+#include <cmath>
+#include <new>
+
+#include "engine/Antennendämpfung.h"
+#include "engine/Pfadprofil.h"
+#include "engine/Profil.h"
+#include "engine/RiFu.h"
+#include "engine/Tervoldmodell.h"
+#include "platform/Meldungen.h"
+#include "platform/Zahlen.h"
+#include "run/Ergebnisdateien.h"
+#include "run/Shapeausgabe.h"
+#include "startup/Helfer.h"
+#include "startup/Records.h"
+
+namespace {
+
+constexpr double NORD = 0, OST = 90, SÜD = 180, WEST = 270;
+
+// Half the map width in pixels: a real division, an odd width gives a half pixel.
+double Halbe_Breite() { return Bildschirmmaße.Bildbreite / 2.0; }
+
+}  // namespace
+
+bool Modell_Bekannt(const std::string& modellname) {
+    return modellname == MODELL_TERVOLD || modellname == MODELL_RIFU;
+}
+
+bool Ergebnisraster_Anlegen(int32_t stationen) {
+    TErgebnisraster& E = Ergebnisraster;
+    // the old grids go first, so the new ones need not fit beside them
+    E = {};
+    const int32_t spalten = Bildschirmmaße.Bildbreite + 1, zeilen = Bildschirmmaße.Bildhöhe + 1;
+    try {
+        const size_t zellen = static_cast<size_t>(spalten) * static_cast<size_t>(zeilen);
+        E.Feldstärkewerte.assign(static_cast<size_t>(stationen) * zellen, 0.0f);
+        E.Pixelkoordinaten.assign(2 * zellen, 0.0);
+    } catch (const std::bad_alloc&) {
+        E = {};
+        return false;
+    }
+    E.Stationen = stationen;
+    E.Spalten = spalten;
+    E.Zeilen = zeilen;
+    return true;
+}
+
+void Einzelgebiet_Berechnen(int16_t p, double S) {
+    TKartengebiet& K = Kartengebiet;
+    const double W = Bildschirmmaße.Bildbreite, H = Bildschirmmaße.Bildhöhe;
+    const double breite = Funkstelle.Breite_Dezimal[p], länge = Funkstelle.Länge_Dezimal[p];
+    const double x = Funkstelle.Sender_X[p], y = Funkstelle.Sender_Y[p];
+    double b, l;
+
+    K.km_pro_Pixel = S / W;
+    K.Randabstand = x * K.km_pro_Pixel;
+    Neue_Punktkoordinaten(breite, länge, WEST, K.Randabstand, b, K.West_Länge);
+    K.Randabstand = S - K.Randabstand;
+    Neue_Punktkoordinaten(breite, länge, OST, K.Randabstand, b, K.Ost_Länge);
+    K.Mitte_Länge = (K.Ost_Länge + K.West_Länge) / 2;
+
+    // south edge below the station, then along its parallel onto the central meridian
+    K.Randabstand = (H - y) * K.km_pro_Pixel;
+    double süd_länge;
+    Neue_Punktkoordinaten(breite, länge, SÜD, K.Randabstand, K.Süd_Breite, süd_länge);
+    if (länge != K.Mitte_Länge) {
+        const double start_breite = K.Süd_Breite;
+        if (länge >= K.Mitte_Länge)
+            Neue_Punktkoordinaten(start_breite, süd_länge, WEST, (x - Halbe_Breite()) * K.km_pro_Pixel, K.Süd_Breite, l);
+        else
+            Neue_Punktkoordinaten(start_breite, süd_länge, OST, K.km_pro_Pixel * (Halbe_Breite() - x), K.Süd_Breite, l);
+    }
+    Neue_Punktkoordinaten(K.Süd_Breite, K.Mitte_Länge, NORD, H * K.km_pro_Pixel, K.Nord_Breite, l);
+
+    const double halb = S / 2;
+    Neue_Punktkoordinaten(K.Nord_Breite, K.Mitte_Länge, WEST, halb, K.Ecke_NW_Breite, K.Ecke_NW_Länge);
+    Neue_Punktkoordinaten(K.Nord_Breite, K.Mitte_Länge, OST, halb, K.Ecke_NO_Breite, K.Ecke_NO_Länge);
+    Neue_Punktkoordinaten(K.Süd_Breite, K.Mitte_Länge, WEST, halb, K.Ecke_SW_Breite, K.Ecke_SW_Länge);
+    Neue_Punktkoordinaten(K.Süd_Breite, K.Mitte_Länge, OST, halb, K.Ecke_SO_Breite, K.Ecke_SO_Länge);
+}
+
+bool Einzelgebiet_Zu_Groß(double S) {
+    const double W = Bildschirmmaße.Bildbreite, H = Bildschirmmaße.Bildhöhe;
+    if (W <= 0) return false;
+    const double km_pro_Pixel = S / W;
+    return W * km_pro_Pixel > GRÖSSTE_GEBIETSSEITE || H * km_pro_Pixel > GRÖSSTE_GEBIETSSEITE;
+}
+
+void Rasterschritte_Setzen(double S) {
+    Pfadprofil.Schrittweite = S / Bildschirmmaße.Bildbreite;
+    if (!(Pfadprofil.Schrittweite >= 0.1)) Pfadprofil.Schrittweite = 0.1;
+    Kartengebiet.Grad_pro_Pixel = (Kartengebiet.Nord_Breite - Kartengebiet.Süd_Breite) / Bildschirmmaße.Bildhöhe;
+    Polygon_Halbseite_Setzen();
+}
+
+void Laufzeiger_Setzen() {
+    TRasterlauf& R = Rasterlauf;
+    R.Lauf_Spalte = 0;
+    R.Lauf_Zeile = 0;
+    if (Programmeinstellungen.Pixelschritt == 1) {
+        R.Lauf_X = -1;
+        R.Lauf_Y = 0;
+    } else {
+        R.Lauf_X = -2;
+        R.Lauf_Y = 1;
+    }
+}
+
+int32_t Stapelgröße() {
+    return CLng(static_cast<double>(Bildschirmmaße.Bildbreite) / Programmeinstellungen.Pixelschritt);
+}
+
+bool Lauf_Weiter() {
+    TRasterlauf& R = Rasterlauf;
+    const int16_t s = Programmeinstellungen.Pixelschritt;
+    R.Lauf_X = static_cast<int16_t>(R.Lauf_X + s);
+    if (R.Lauf_X > Bildschirmmaße.Bildbreite) {
+        R.Lauf_Spalte = 0;
+        R.Lauf_Zeile = static_cast<int16_t>(R.Lauf_Zeile + 1);
+        R.Lauf_X = s == 1 ? 0 : 1;
+        R.Lauf_Y = static_cast<int16_t>(R.Lauf_Y + s);
+    }
+    return R.Lauf_Y <= Bildschirmmaße.Bildhöhe;
+}
+
+void Zellenposition(double& breite, double& länge) {
+    TErgebnisraster& E = Ergebnisraster;
+    const TRasterlauf& R = Rasterlauf;
+    if (Laufparameter.Aktuelle_Funkstelle != 0) {
+        breite = E.Koordinate(0, R.Lauf_Spalte, R.Lauf_Zeile);
+        länge = E.Koordinate(1, R.Lauf_Spalte, R.Lauf_Zeile);
+        return;
+    }
+    const TKartengebiet& K = Kartengebiet;
+    const double zeile = K.Nord_Breite - R.Lauf_Y * K.Grad_pro_Pixel;
+    const double mitte = Halbe_Breite();
+    if (R.Lauf_X == mitte) {
+        breite = zeile;
+        länge = K.Mitte_Länge;
+    } else if (R.Lauf_X < mitte) {
+        Neue_Punktkoordinaten(zeile, K.Mitte_Länge, WEST, (mitte - R.Lauf_X) * K.km_pro_Pixel, breite, länge);
+    } else {
+        Neue_Punktkoordinaten(zeile, K.Mitte_Länge, OST, (R.Lauf_X - mitte) * K.km_pro_Pixel, breite, länge);
+    }
+    E.Koordinate(0, R.Lauf_Spalte, R.Lauf_Zeile) = breite;
+    E.Koordinate(1, R.Lauf_Spalte, R.Lauf_Zeile) = länge;
+}
+
+void Stationslauf_Beginnen() {
+    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
+    if (p >= 0 && p < MAX_FUNKSTELLEN) Antennendiagramme = Stationsdiagramme[p];
+    Tervold_Fehler = {};
+    RiFu_Fehler = {};
+}
+
+void Zellwert_Rechnen(double breite, double länge) {
+    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
+    const TFunkstelle& F = Funkstelle;
+    const std::string& modell = Laufparameter.Modellname;
+    float& wert = Ergebnisraster.Wert(p, Rasterlauf.Lauf_Spalte, Rasterlauf.Lauf_Zeile);
+
+    Profil_Erstellen(F.Breite_Dezimal[p], F.Länge_Dezimal[p], breite, länge);
+    // an entered site height counts over the terrain's
+    Pfadprofil.Profil_Höhen[0] = F.Standorthöhe_Text[p].empty() ? F.Geländehöhe_Standort[p]
+                                                                : CInt(Zahlwert(F.Standorthöhe_Text[p]));
+    if (modell == MODELL_TERVOLD) {
+        double a;
+        Antennendämpfung_Punkt(a);
+        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a;
+        Feldstärke_Tervold(wert);
+    } else if (modell == MODELL_RIFU) {
+        double a;
+        Antennendämpfung_Punkt(a);
+        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a + 2.15;  // referred to the isotropic antenna
+        float pfd = wert;
+        Leistungsflussdichte_RiFu(pfd, breite);
+        if (std::isfinite(pfd))
+            wert = pfd;
+        else
+            ++RiFu_Fehler.Anzahl_Zellen;
+    }
+    // any other name has been refused by the run's set-up
+}
+
+int16_t Zellschritt() {
+    if (!Lauf_Weiter()) return 0;
+    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
+    double breite, länge;
+    Zellenposition(breite, länge);
+    Zellwert_Rechnen(breite, länge);
+    const float v = Ergebnisraster.Wert(p, Rasterlauf.Lauf_Spalte, Rasterlauf.Lauf_Zeile);
+    Wertedatei_Zeile_Schreiben(breite, länge, v);
+    const int16_t klasse = Wertklasse(v);
+    Shapequadrat_Schreiben(breite, länge, v, klasse);
+    Rasterlauf.Lauf_Spalte = static_cast<int16_t>(Rasterlauf.Lauf_Spalte + 1);
+    return klasse;
+}
+
+void Modellfehler_Melden() {
+    Tervold_Fehler_Melden();
+    if (RiFu_Fehler.Anzahl_Zellen > 0)
+        Meldung(Sprachtexte[457] + " " + Sprachtexte[55] + " (" + std::to_string(RiFu_Fehler.Anzahl_Zellen) + ")");
+    RiFu_Fehler = {};
+}
+
+void Anzeigeoptionen_Vorgeben(double S) {
+    TAnzeigeoptionen& A = Anzeigeoptionen;
+    auto schalter = [](bool an) { return an ? JA : NEIN; };
+    A.Zeige_Senderkreuz = JA;
+    A.Zeige_Landgrenzen = JA;
+    A.Zeige_Seegrenzen = NEIN;
+    A.Zeige_Flüsse = JA;
+    A.Zeige_Wasserstraßen = NEIN;
+    A.Zeige_Küste = JA;
+    A.Zeige_Alle_Orte = schalter(S <= 30);
+    A.Zeige_Kleinstädte = schalter(S <= 50);
+    A.Zeige_Mittelstädte = schalter(S <= 150);
+    A.Zeige_Großstädte = JA;
+}
+
+std::string Wertebild_Datei(int16_t p, const char* endung) {
+    return Pfade.Ergebnispfad + "/Quor_" + Format(p, "00") + "_values." + endung;
+}
+
+std::string Letztes_Wertebild_Datei(const char* endung) {
+    return Pfade.Ergebnispfad + "/Quor_only_values." + endung;
+}

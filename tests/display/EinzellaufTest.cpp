@@ -1,0 +1,514 @@
+// A one-station run on the map window of the 1024 x 768 screen (map 656 x 589), placed with the
+// centre choice, on the sample terrain around a station on the south shore of Lake Erie.
+// Frames and cell positions come from tests/run/erwartung_lauf.py.
+#include "display/Darstellung_Vorläufig.h"
+#include "display/FunkProg.h"
+#include "engine/Ausbreitungskurven.h"
+#include "engine/Tervoldmodell.h"
+#include "platform/ui/Bildfeld.h"
+#include "run/Laufstart.h"
+#include "run/Shapeausgabe.h"
+#include "run/Stationslauf.h"
+#include "run/ui/Einzellauf.h"
+
+#include "Kartenfenster_Umgebung.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <shapefil.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Zeile {
+    double breite, länge;
+    float wert;
+};
+
+std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
+    std::vector<Zeile> z;
+    std::ifstream d(pfad, std::ios::binary);
+    std::string s;
+    while (std::getline(d, s)) {
+        Zeile w{};
+        char rest = 0;
+        if (std::sscanf(s.c_str(), "%lf,%lf,%f%c", &w.breite, &w.länge, &w.wert, &rest) != 4 || rest != '\r') {
+            ADD_FAILURE() << "line " << z.size() << ": " << s;
+            break;
+        }
+        z.push_back(w);
+    }
+    return z;
+}
+
+std::set<std::string> Dateien(const std::string& ordner) {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
+    return n;
+}
+
+// The class of a value by the fixture's thresholds 75, 85, 95, written out on its own.
+int Klasse(float v) { return v < 75.0f ? 1 : v < 85.0f ? 2 : v < 95.0f ? 3 : 4; }
+
+class Einzellauf : public Kartenfenster_Test {
+protected:
+    void SetUp() override {
+        Kartenfenster_Test::SetUp();
+        FunkProg::Laufstart = [] { Berechnung_Starten(); };
+        Ausbreitungskurven_Laden_1();
+        Ausbreitungskurven_Laden_2();
+        Ausbreitungskurven_Laden_3();
+        auto& f = Funkstelle;
+        f.Breite_Grad[0] = "41";
+        f.Breite_Minuten[0] = "30";
+        f.Breite_Sekunden[0] = "0";
+        f.Länge_Grad[0] = "81";
+        f.Länge_Minuten[0] = "36";
+        f.Länge_Sekunden[0] = "0";
+        f.Länge_EW[0] = "W";
+        f.Breite_Dezimal[0] = 41.5;
+        f.Länge_Dezimal[0] = -81.6;
+        f.Diagrammart_Horizontal[0] = "ND";
+        f.Diagrammart_Vertikal[0] = "ND";
+        f.Sendeantennenhöhe[0] = 50;
+        f.Frequenz_MHz[0] = 100;
+        f.ERP_Funkstelle[0] = 30;
+        f.Geländehöhe_Standort[0] = 180;
+        auto& l = Laufparameter;
+        l.Zeitprozent = 50;
+        l.Empfangsantennenhöhe = 10;
+        l.Schwelle1 = 75;
+        l.Schwelle2 = 85;
+        l.Schwelle3 = 95;
+        l.Seitenlänge_Text = "10";
+        Programmeinstellungen.Pixelschritt = 3;
+        Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+        Darstellung_Aufbauen_Aufrufe = 0;
+        altes_ende = FunkProg::Programmende;
+        FunkProg::Programmende = [this] { ++Programmenden; };
+    }
+    void TearDown() override {
+        Laufdateien_Schliessen();
+        FunkProg::Programmende = altes_ende;
+        Kartenfenster_Test::TearDown();
+    }
+
+    FunkProg* Starten() {
+        FunkProg_Zeigen();
+        FunkProg* f = FunkProg_Fenster();
+        f->SePosM->click();
+        return f;
+    }
+    // Ticks as the timer would give them, without waiting for it; the count of ticks.
+    int Ticks_Bis_Zum_Ende(FunkProg* f) {
+        int ticks = 0;
+        while (f->Timer1->isActive() && ticks < 100000) {
+            f->Timer1_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    std::string Ergebnis(const std::string& name) const { return Pfade.Ergebnispfad + "/" + name; }
+    QColor Klassenfarbe(int k) const {
+        const auto& c = Programmeinstellungen.Farbtabelle[k];
+        return QColor(c[0], c[1], c[2]);
+    }
+
+    int Programmenden = 0;
+    std::function<void()> altes_ende;
+};
+
+TEST_F(Einzellauf, CornerFileAndTheStartedRun) {
+    Laufparameter.Seitenlänge_Text = "20";
+    FunkProg* f = Starten();
+    EXPECT_EQ(Funkstelle.Sender_X[0], 328);
+    EXPECT_EQ(Funkstelle.Sender_Y[0], 294);
+    std::ifstream d(Ergebnis("Corners.txt"), std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << d.rdbuf();
+    EXPECT_EQ(inhalt.str(),
+              "North/West corner  = 41\xB0 34' 50.0\" N  081\xB0 43' 12.8\" W\r\n"
+              "North/East corner  = 41\xB0 34' 50.0\" N  081\xB0 28' 47.2\" W\r\n"
+              "South/West corner  = 41\xB0 25' 08.6\" N  081\xB0 43' 11.7\" W\r\n"
+              "South/East corner  = 41\xB0 25' 08.6\" N  081\xB0 28' 48.3\" W\r\n"
+              "The representation is 656 times 589 pixels.\r\n");
+
+    // the run waits for its first tick: timer, empty picture inside the frame, result menus locked
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 10);
+    EXPECT_TRUE(f->PictFst->isVisible());
+    EXPECT_EQ(f->PictFst->geometry(), QRect(62, 75, 655, 588));
+    EXPECT_EQ(f->PictFst->Bild().size(), QSize(655, 588));
+    EXPECT_FALSE(f->Fläche->AutoRedraw());
+    for (QAction* a : {f->BDRU, f->BSPU, f->Darst, f->Farben, f->Schwellen, f->VKrei, f->EineNeu, f->Mehr})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(f->PEnd->isEnabled());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, 0);
+    EXPECT_TRUE(f->LabNS[0]->isVisible());  // the graticule is labelled
+    EXPECT_TRUE(fs::exists(Ergebnis("Quor.dat")));
+    EXPECT_TRUE(fs::exists(Ergebnis("FROM_POLYGON.shp")));
+    EXPECT_TRUE(fs::exists(Ergebnis("FROM_POLYGON.dbf")));
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The whole run at step 3 through the event loop, the way the program runs it.
+TEST_F(Einzellauf, Step3RunThroughTheEventLoop) {
+    // An idle-time observer: between two ticks the event loop must get control, so no two
+    // observations are more than one batch (219 cells) apart.
+    std::vector<int32_t> gesehen;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        if (gesehen.empty() || gesehen.back() != Shapeausgabe.Satz_Nr) gesehen.push_back(Shapeausgabe.Satz_Nr);
+    });
+    FunkProg* f = Starten();
+    beobachter.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == -1; }, 120000));
+    beobachter.stop();
+    EXPECT_FALSE(f->Timer1->isActive());
+
+    int32_t größter_sprung = 0;
+    for (size_t i = 1; i < gesehen.size(); ++i)
+        if (gesehen[i] > gesehen[i - 1]) größter_sprung = std::max(größter_sprung, gesehen[i] - gesehen[i - 1]);
+    EXPECT_LE(größter_sprung, 219);
+    EXPECT_GE(gesehen.size(), 190u);
+
+    // values file: one line per cell in walk order, from the north-west to the south-east centre
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 219u * 197u);
+    EXPECT_EQ(zeilen.size(), 43143u);
+    EXPECT_NEAR(zeilen.front().breite, 41.5401505016083, 1e-12);
+    EXPECT_NEAR(zeilen.front().länge, -81.65988974473032, 1e-12);
+    EXPECT_NEAR(zeilen.back().breite, 41.459544298878576, 1e-12);
+    EXPECT_NEAR(zeilen.back().länge, -81.54018475154227, 1e-12);
+
+    // shapefile: one square per line, in the same order, 1500 x km_pro_Pixel m from its centre
+    SHPHandle shp = SHPOpen(Ergebnis("FROM_POLYGON").c_str(), "rb");
+    DBFHandle dbf = DBFOpen(Ergebnis("FROM_POLYGON.dbf").c_str(), "rb");
+    ASSERT_NE(shp, nullptr);
+    ASSERT_NE(dbf, nullptr);
+    int anzahl = 0, typ = 0;
+    SHPGetInfo(shp, &anzahl, &typ, nullptr, nullptr);
+    EXPECT_EQ(anzahl, 43143);
+    EXPECT_EQ(typ, SHPT_POLYGON);
+    EXPECT_EQ(DBFGetRecordCount(dbf), 43143);
+    const double halbseite = 1500 * 10.0 / 656;
+    for (int k : {0, 1, 218, 219, 20000, 43142}) {
+        SHPObject* o = SHPReadObject(shp, k);
+        ASSERT_NE(o, nullptr);
+        EXPECT_NEAR((o->dfXMax - o->dfXMin) / 2, halbseite, 1e-6) << k;
+        double e, n;
+        UTM32_Reihe(zeilen[k].länge, zeilen[k].breite, e, n);
+        EXPECT_NEAR((o->dfXMax + o->dfXMin) / 2, e, 0.51) << k;
+        EXPECT_NEAR((o->dfYMax + o->dfYMin) / 2, n, 0.51) << k;
+        SHPDestroyObject(o);
+        // written with a leading blank, which the library drops when it reads the field back
+        EXPECT_EQ(std::string(DBFReadStringAttribute(dbf, k, 0)), std::to_string(k));
+        EXPECT_NEAR(DBFReadDoubleAttribute(dbf, k, 2), zeilen[k].wert, 0.005 + 1e-4 * std::fabs(zeilen[k].wert));
+        EXPECT_EQ(DBFReadIntegerAttribute(dbf, k, 3), Klasse(zeilen[k].wert)) << k;
+    }
+    SHPClose(shp);
+    DBFClose(dbf);
+
+    // both pictures: (W - 1) x (H - 1), every pixel in the colour of its 3 x 3 block's class
+    for (const char* name : {"Quor_00_values.BMP", "Quor_only_values.BMP"}) {
+        QImage bild(QString::fromStdString(Ergebnis(name)));
+        ASSERT_FALSE(bild.isNull()) << name;
+        EXPECT_EQ(bild.size(), QSize(655, 588));
+        int falsch = 0;
+        std::set<int> klassen;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const int k = Klasse(zeilen[(y / 3) * 219 + x / 3].wert);
+                klassen.insert(k);
+                if (bild.pixelColor(x, y) != Klassenfarbe(k)) ++falsch;
+            }
+        EXPECT_EQ(falsch, 0) << name;
+        EXPECT_GE(klassen.size(), 2u) << "the thresholds should split the area";
+    }
+
+    // hand-on to the display
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(f->EineNeu->isEnabled());
+    EXPECT_TRUE(f->Mehr->isEnabled());
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, -1);  // 10 km
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Seegrenzen, 0);
+    EXPECT_EQ(Rasterlauf.Wertedatei_Offen, 0);
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// A map of the full 60 km that the sample tile holds around the station, at step 3: every cell
+// gets a finite value, the field falls off from the station and nothing is reported.
+TEST_F(Einzellauf, FullSizeRunAtStep3) {
+    Laufparameter.Seitenlänge_Text = "60";
+    FunkProg* f = Starten();
+    ASSERT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 198);
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 43143u);
+    int endlich = 0;
+    for (const Zeile& z : zeilen) endlich += std::isfinite(z.wert) && z.wert != 0.0f;
+    EXPECT_EQ(endlich, 43143);
+    // next to the station (centre 328, 295) against the corners
+    const float nah = zeilen[98 * 219 + 109].wert;
+    for (size_t ecke : {size_t(0), size_t(218), size_t(196 * 219), size_t(43142)}) EXPECT_GT(nah, zeilen[ecke].wert + 10);
+    EXPECT_TRUE(meldungen.Texte.empty());
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, 0);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Kleinstädte, 0);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Mittelstädte, -1);
+}
+
+// GDAL reads the pass's shapefile as polygons with the four fields.
+TEST_F(Einzellauf, ShapefileReadByGdal) {
+    if (std::system("ogrinfo --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    Laufparameter.Seitenlänge_Text = "5";
+    Ticks_Bis_Zum_Ende(Starten());
+    std::string befehl = "ogrinfo -ro -al -so '" + Ergebnis("FROM_POLYGON.shp") + "' 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(befehl.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        pclose(p);
+    }
+    EXPECT_NE(text.find("Geometry: Polygon"), std::string::npos) << text;
+    EXPECT_NE(text.find("Feature Count: 43143"), std::string::npos) << text;
+    EXPECT_NE(text.find("No: String (10.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("co-ordinat: String (35.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Field str: Real (10.2)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Color-No: Integer (8.0)"), std::string::npos) << text;
+}
+
+// Every pixel at step 1; the station's own cell holds the model's 999.9.
+TEST_F(Einzellauf, Step1RunCoversEveryPixel) {
+    Programmeinstellungen.Pixelschritt = 1;
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    // a tick is one batch of 656 cells: each tick ends one cell further back in its row
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(Shapeausgabe.Satz_Nr, 656);
+    EXPECT_EQ(Rasterlauf.Lauf_X, 655);
+    EXPECT_EQ(Rasterlauf.Lauf_Y, 0);
+    f->Timer1_Timer();
+    EXPECT_EQ(Shapeausgabe.Satz_Nr, 1312);
+    EXPECT_EQ(Rasterlauf.Lauf_X, 654);
+    EXPECT_EQ(Rasterlauf.Lauf_Y, 1);
+    // 657 x 590 = 387630 cells in 591 ticks, the last one cut short
+    EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 589);
+
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 657u * 590u);
+    EXPECT_NEAR(zeilen.front().breite, 41.52014765656095, 1e-12);  // the north-west corner
+    EXPECT_NEAR(zeilen.front().länge, -81.63002715927774, 1e-12);
+    EXPECT_NEAR(zeilen.back().breite, 41.479775996019804, 1e-12);  // the south-east corner
+    EXPECT_NEAR(zeilen.back().länge, -81.56999155361319, 1e-12);
+    const Zeile& sender = zeilen[294 * 657 + 328];
+    EXPECT_NEAR(sender.breite, 41.5, 1e-12);
+    EXPECT_NEAR(sender.länge, -81.6, 1e-12);
+    EXPECT_EQ(sender.wert, 999.9f);
+
+    SHPHandle shp = SHPOpen(Ergebnis("FROM_POLYGON").c_str(), "rb");
+    ASSERT_NE(shp, nullptr);
+    int anzahl = 0;
+    SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
+    EXPECT_EQ(anzahl, 387630);
+    SHPObject* o = SHPReadObject(shp, 387629);
+    ASSERT_NE(o, nullptr);
+    EXPECT_NEAR((o->dfYMax - o->dfYMin) / 2, 500 * 5.0 / 656, 1e-6);
+    SHPDestroyObject(o);
+    SHPClose(shp);
+
+    QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.BMP")));
+    ASSERT_EQ(bild.size(), QSize(655, 588));
+    int falsch = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != Klassenfarbe(Klasse(zeilen[y * 657 + x].wert))) ++falsch;
+    EXPECT_EQ(falsch, 0);
+    EXPECT_EQ(bild.pixelColor(328, 294), Klassenfarbe(4));
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+}
+
+TEST_F(Einzellauf, TicksAtStep3AndTheEndOfTheWalk) {
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    f->Timer1_Timer();
+    EXPECT_EQ(Shapeausgabe.Satz_Nr, 219);
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_FALSE(f->EineNeu->isEnabled());
+    // 197 full batches; the 198th finds the walk finished at its first cell
+    EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 197);
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
+    EXPECT_FALSE(f->Timer1->isActive());
+}
+
+// A message during a batch (here: the values file cannot be written) comes while the timer is
+// off, so a second tick cannot start under the message box.
+TEST_F(Einzellauf, TheTimerIsOffDuringTheBatch) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct Prüfer : Meldungsrekorder {
+        std::vector<bool> timer_an;
+        void Zeigen(const std::string& text) override {
+            Meldungsrekorder::Zeigen(text);
+            timer_an.push_back(FunkProg_Fenster()->Timer1->isActive());
+        }
+    } prüfer;
+    fs::create_symlink("/dev/full", Ergebnis("Quor.dat"));
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    Ticks_Bis_Zum_Ende(f);
+    ASSERT_EQ(prüfer.Texte, std::vector<std::string>{"T275 'Quor.dat'"});
+    EXPECT_EQ(prüfer.timer_an, std::vector<bool>{false});
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);  // the run went on without the values file
+}
+
+TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
+    Programmeinstellungen.Bildformat = 2;
+    Laufparameter.Seitenlänge_Text = "5";
+    Ticks_Bis_Zum_Ende(Starten());
+    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+              (std::set<std::string>{"Corners.txt", "FROM_POLYGON.dbf", "FROM_POLYGON.shp", "FROM_POLYGON.shx",
+                                     "Quor.dat", "Quor_00_values.JPG", "Quor_only_values.JPG"}));
+    QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.JPG")), "JPG");
+    EXPECT_EQ(bild.size(), QSize(655, 588));
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The results folder goes away during the pass: one picture message, and the display is still
+// built from what there is.
+TEST_F(Einzellauf, APictureThatCannotBeSavedIsReportedOnce) {
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    std::ofstream(Ergebnis("kein_Ordner")) << "x";
+    Pfade.Ergebnispfad = Ergebnis("kein_Ordner");
+    Ticks_Bis_Zum_Ende(f);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T146\nT147\nT148"});
+    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
+}
+
+// Failed model cells are reported once at the end of the pass, with their count: the cells that
+// kept the grid's 0.
+TEST_F(Einzellauf, ModelErrorsAreReportedOnceAtTheEnd) {
+    Laufparameter.Zeitprozent = 5;  // the model has no curves for it
+    Laufparameter.Seitenlänge_Text = "5";
+    Ticks_Bis_Zum_Ende(Starten());
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    int nullen = 0;
+    for (const Zeile& z : zeilen) nullen += z.wert == 0.0f;
+    EXPECT_GT(nullen, 40000);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T457 T54 (" + std::to_string(nullen) + ")"});
+    EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
+}
+
+// Refusals before any file is made: nothing in the results folder, no timer.
+TEST_F(Einzellauf, RefusedBeforeAnyFile) {
+    struct Fall {
+        const char* name;
+        std::string modell, seite;
+        std::string meldung;
+        int programmenden;
+    } fälle[] = {
+        {"unknown model", "Okumura Modell", "10", "T145", 1},
+        {"side length", MODELL_TERVOLD, "2000.5", "T471\nT472\nT453", 0},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Laufparameter.Modellname = fall.modell;
+        Laufparameter.Seitenlänge_Text = fall.seite;
+        Programmenden = 0;
+        meldungen.Texte.clear();
+        FunkProg* f = Starten();
+        EXPECT_EQ(meldungen.Texte, std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(Programmenden, fall.programmenden);
+        EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+        EXPECT_FALSE(f->Timer1->isActive());
+        EXPECT_FALSE(f->PictFst->isVisible());
+        if (fall.programmenden == 0) EXPECT_TRUE(f->EineNeu->isEnabled());  // the display can be left
+        FunkProg_Entladen();
+        Entladenes_Löschen();
+    }
+}
+
+// The result grids cannot be had: a message and no run, no crash. A map of 30000 x 30000 pixels
+// needs 3.6 GB of values and 14 GB of positions; the address space is limited to what the process
+// holds now and 256 MB more, so the allocation fails whatever the machine has.
+TEST_F(Einzellauf, GridsThatCannotBeAllocatedStartNoRun) {
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    Bildschirmmaße.Bildbreite = 30000;
+    Bildschirmmaße.Bildhöhe = 30000;
+    long seiten = 0;
+    {
+        std::ifstream statm("/proc/self/statm");
+        statm >> seiten;
+    }
+    ASSERT_GT(seiten, 0);
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &alt), 0);
+    rlimit eng = alt;
+    eng.rlim_cur = static_cast<rlim_t>(seiten) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &eng), 0);
+    f->SePosM->click();
+    setrlimit(RLIMIT_AS, &alt);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
+    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_TRUE(f->EineNeu->isEnabled());
+    EXPECT_TRUE(Ergebnisraster.Feldstärkewerte.empty());
+    EXPECT_EQ(Ergebnisraster.Spalten, 0);
+}
+
+TEST_F(Einzellauf, TerrainNotLoadedStartsNoPass) {
+    Funkstelle.Breite_Dezimal[0] = 52.5;  // no tile of the sample data there
+    Funkstelle.Länge_Dezimal[0] = 13.4;
+    FunkProg* f = Starten();
+    EXPECT_FALSE(meldungen.Texte.empty());
+    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(f->PictFst->isVisible());
+    EXPECT_TRUE(f->LabNS[0]->isVisible());  // the graticule stays
+    EXPECT_TRUE(f->EineNeu->isEnabled());
+}
+
+// The block rule at step 3 on a picture larger than the map: a centre on the last row H paints
+// only the rows H - 1 and H; at step 1 a cell is one pixel.
+TEST_F(Einzellauf, CellPainting) {
+    Bildfeld bild;
+    bild.Bildgröße_Festlegen(12, 14);
+    bild.Cls();
+    Bildschirmmaße.Bildhöhe = 10;
+    const QColor rot(255, 0, 0), grün(0, 255, 0);
+    Programmeinstellungen.Pixelschritt = 3;
+    Zelle_Malen(bild, 4, 10, rot);  // bottom row
+    Zelle_Malen(bild, 7, 4, grün);
+    Programmeinstellungen.Pixelschritt = 1;
+    Zelle_Malen(bild, 0, 0, grün);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 12; ++x) {
+            QColor soll = Qt::white;
+            if (x >= 3 && x <= 5 && (y == 9 || y == 10)) soll = rot;
+            if (x >= 6 && x <= 8 && y >= 3 && y <= 5) soll = grün;
+            if (x == 0 && y == 0) soll = grün;
+            EXPECT_EQ(bild.Bild().pixelColor(x, y), soll) << x << "," << y;
+        }
+}
+
+}  // namespace
