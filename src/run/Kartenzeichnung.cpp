@@ -6,6 +6,7 @@
 #include "startup/Records.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,6 +19,10 @@ int16_t Pixel(double v) { return CInt(v); }
 }  // namespace
 
 void Kartenränder(double breite, double& west, double& ost) {
+    if (!std::isfinite(breite)) {  // no edges: nothing lies between them
+        west = ost = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     const double halbe = Zahlwert(Laufparameter.Seitenlänge_Text) / 2;
     const double mitte = Kartengebiet.Mitte_Länge;
     double breite_aus;  // the latitude of the edge points is not used
