@@ -642,7 +642,7 @@ TEST_F(Darstellung, MarkersOnlyWithTheirSwitchAndTheirTextsInsideTheMap) {
 TEST_F(Darstellung, BrokenOverlayFilesAreDrawnAsFarAsTheyAreValid) {
     Lauf_Fertig(41.55, -81.55);
     Wertebild_Schreiben();
-    // line files: 1.5 records (the short second one is skipped), 2.49 records, and an empty one
+    // line files: 1.5 records (the short second one is skipped), 2.49 records, an empty one and half a record
     const std::string satz1 = Liniensatz(Parallele(41.3013, -81.7037, 0.00311));
     const std::string satz2 = Liniensatz(Parallele(41.4013, -81.7037, 0.00311));
     Datei("Border/Coast/a.COA", satz1 + satz2.substr(0, 88));
@@ -650,6 +650,7 @@ TEST_F(Darstellung, BrokenOverlayFilesAreDrawnAsFarAsTheyAreValid) {
     dritter[0] = {Kartengebiet.Nord_Breite + 0.01, -81.7037};  // off the area: not joined to the second
     Datei("Border/Coast/b.COA", satz2 + Liniensatz(dritter) + satz1.substr(0, 87));
     Datei("Border/Coast/c.COA", "");
+    Datei("Border/Coast/d.COA", Liniensatz(Parallele(41.6013, -81.7037, 0.00311)).substr(0, 88));  // half: 0 records
     // a town with a broken point line after its first side, and one whose name has bytes that are
     // no Windows-1252 character
     Datei("Border/Town3/Bruch.Ort", "\"Bruchstadt\"\r\n2\r\n" + Punktzeile(-81.45, 41.65) + Punktzeile(-81.4837, 41.6703) +
