@@ -1,5 +1,6 @@
 #include "display/FunkProg.h"
 
+#include "display/Darstellung.h"
 #include "display/Kartendialoge.h"
 #include "input/Eingabefenster.h"
 #include "platform/Meldungen.h"
@@ -99,6 +100,7 @@ FunkProg::FunkProg() {
     setCentralWidget(Fläche);
     PictFst = new Bildfeld(Fläche);
     PictFst->setObjectName(QStringLiteral("PictFst"));
+    PictFst->Schrift = Kartenschrift();
 
     // menu bar
     Prg = menuBar()->addMenu(QString());
@@ -182,6 +184,8 @@ FunkProg::FunkProg() {
         *kästen[i] = k;
     }
     LabMaßstab = Beschriftung("LabMaßstab");
+    LabSuche = Beschriftung("LabSuche");
+    LabSuche->hide();
 
     // graticule labels
     for (int i = 0; i < 16; ++i) {

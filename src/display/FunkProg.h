@@ -81,6 +81,7 @@ public:
     QLabel *LabSchwÜ, *LabKleinste, *LabMittlere, *LabZweite, *LabGrößte;
     QFrame *Kleinste, *Mittlere, *Zweite, *Größte;  // legend colour boxes
     QLabel* LabMaßstab;
+    QLabel* LabSuche;  // shown over the panel while the display is rebuilt
     std::array<QLabel*, 16> LabNS{}, LabEWU{}, LabEWO{};
 
 protected:
