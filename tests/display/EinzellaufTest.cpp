@@ -1,7 +1,7 @@
 // A one-station run on the map window of the 1024 x 768 screen (map 656 x 589), placed with the
 // centre choice, on the sample terrain around a station on the south shore of Lake Erie.
 // Frames and cell positions come from tests/run/erwartung_lauf.py.
-#include "display/Darstellung_Vorläufig.h"
+#include "run/Kartenmenüs.h"
 #include "display/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Tervoldmodell.h"
@@ -31,6 +31,13 @@
 #include <vector>
 
 namespace {
+
+// What the display redraw leaves behind after the last pass: the map accepts the pointer again and
+// the result items are open.
+bool Anzeige_Neu_Aufgebaut() {
+    return Anzeigezustand.Anzeige_Fertig == JA && Kartenmenü_Frei(Kartenmenü::Darst) &&
+           Kartenmenü_Frei(Kartenmenü::BSPU);
+}
 
 namespace fs = std::filesystem;
 
@@ -97,7 +104,6 @@ protected:
         l.Seitenlänge_Text = "10";
         Programmeinstellungen.Pixelschritt = 3;
         Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
-        Darstellung_Aufbauen_Aufrufe = 0;
         altes_ende = FunkProg::Programmende;
         FunkProg::Programmende = [this] { ++Programmenden; };
     }
@@ -242,7 +248,7 @@ TEST_F(Einzellauf, Step3RunThroughTheEventLoop) {
     }
 
     // hand-on to the display
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
     EXPECT_TRUE(f->EineNeu->isEnabled());
     EXPECT_TRUE(f->Mehr->isEnabled());
     EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, -1);  // 10 km
@@ -267,7 +273,7 @@ TEST_F(Einzellauf, FullSizeRunAtStep3) {
     const float nah = zeilen[98 * 219 + 109].wert;
     for (size_t ecke : {size_t(0), size_t(218), size_t(196 * 219), size_t(43142)}) EXPECT_GT(nah, zeilen[ecke].wert + 10);
     EXPECT_TRUE(meldungen.Texte.empty());
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
     EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, 0);
     EXPECT_EQ(Anzeigeoptionen.Zeige_Kleinstädte, 0);
     EXPECT_EQ(Anzeigeoptionen.Zeige_Mittelstädte, -1);
@@ -342,7 +348,7 @@ TEST_F(Einzellauf, Step1RunCoversEveryPixel) {
             if (bild.pixelColor(x, y) != Klassenfarbe(Klasse(zeilen[y * 657 + x].wert))) ++falsch;
     EXPECT_EQ(falsch, 0);
     EXPECT_EQ(bild.pixelColor(328, 294), Klassenfarbe(4));
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
 }
 
 TEST_F(Einzellauf, TicksAtStep3AndTheEndOfTheWalk) {
@@ -354,7 +360,7 @@ TEST_F(Einzellauf, TicksAtStep3AndTheEndOfTheWalk) {
     EXPECT_FALSE(f->EineNeu->isEnabled());
     // 197 full batches; the 198th finds the walk finished at its first cell
     EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 197);
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
     EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
     EXPECT_FALSE(f->Timer1->isActive());
 }
@@ -376,7 +382,7 @@ TEST_F(Einzellauf, TheTimerIsOffDuringTheBatch) {
     Ticks_Bis_Zum_Ende(f);
     ASSERT_EQ(prüfer.Texte, std::vector<std::string>{"T275 'Quor.dat'"});
     EXPECT_EQ(prüfer.timer_an, std::vector<bool>{false});
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);  // the run went on without the values file
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());  // the run went on without the values file
 }
 
 TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
@@ -400,7 +406,7 @@ TEST_F(Einzellauf, APictureThatCannotBeSavedIsReportedOnce) {
     Pfade.Ergebnispfad = Ergebnis("kein_Ordner");
     Ticks_Bis_Zum_Ende(f);
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T146\nT147\nT148"});
-    EXPECT_EQ(Darstellung_Aufbauen_Aufrufe, 1);
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
     EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
 }
 
