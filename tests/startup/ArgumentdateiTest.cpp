@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "Arbeitsordner.h"
 #include "display/FunkProg.h"
 #include "input/Eingabefenster.h"
+#include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
 #include "startup/ui/Argumentdatei.h"
@@ -429,7 +432,7 @@ protected:
     Meldungsrekorder meldungen;
 };
 
-TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeOeffnetDieKarteZumPlatzieren) {
+TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeVomStartBisZurFertigenKarte) {
     ordner.Schreiben("Language.dat", Sprachdatei());
     std::string ini = WERKS_INI;
     ini.replace(0, 6, "1\r\n1\r\n");  // longitude first, decimal minutes
@@ -463,6 +466,27 @@ TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeOeffnetDieKarteZumPlatzieren
     EXPECT_EQ(Programmeinstellungen.Minuten_Dezimal, 0);
     EXPECT_EQ(ordner.Lesen("Quor.ini"), ini);  // the run's settings are not saved
     EXPECT_EQ(k->FPTxNam->text(), "Cleveland Parma");
+
+    // The user presses the centre button and the map grows to its end in the results folder.
+    QTest::mouseClick(k->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_EQ(Funkstelle.Sender_X[0], 328);
+    EXPECT_EQ(Funkstelle.Sender_Y[0], 294);
+    const std::string ecken = ordner.Lesen("Ergebnisse/Corners.txt");
+    EXPECT_EQ(ecken.rfind("North/West corner  = ", 0), 0u);
+    EXPECT_NE(ecken.find("The representation is 656 times 589 pixels.\r\n"), std::string::npos);
+    // factory step 3: 219 x 197 cells, one values-file line and one square each
+    ItemLeser werte;
+    ASSERT_TRUE(werte.Öffnen(ordner.Pfad("Ergebnisse/Quor.dat")));
+    int zeilen = 0;
+    for (std::string z; werte.Zeile_Lesen(z);) ++zeilen;
+    EXPECT_EQ(zeilen, 219 * 197);
+    EXPECT_EQ(std::filesystem::file_size(ordner.Pfad("Ergebnisse/FROM_POLYGON.shx")), 100u + 8u * 219 * 197);
+    EXPECT_TRUE(std::filesystem::exists(ordner.Pfad("Ergebnisse/FROM_POLYGON.dbf")));
+    QImage bild(QString::fromStdString(ordner.Pfad("Ergebnisse/Quor_00_values.BMP")));
+    EXPECT_EQ(bild.size(), QSize(655, 588));
+    EXPECT_TRUE(k->EineNeu->isEnabled());
+    EXPECT_TRUE(meldungen.Texte.empty());
 }
 
 }  // namespace
