@@ -14,6 +14,8 @@
 
 #include "input/Eingabefenster.h"
 #include "input/Fenster_Vorläufig.h"
+#include "startup/ui/Einstellungsfenster.h"
+#include "startup/ui/PfadEinstell.h"
 #include "input/Stationsübernahme.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
@@ -749,9 +751,9 @@ void Eingabe::Abbruch_Click() { Programm_Sofort_Beenden(); }
 void Eingabe::EingabeDateiBeenden_Click() { Programm_Sofort_Beenden(); }
 void Eingabe::HCM2A_Click() { Vorläufiges_Fenster_Zeigen("Antennen_FN", Sprachtexte[270], Sprachtexte[272]); }
 void Eingabe::HCM2B_Click() { Vorläufiges_Fenster_Zeigen("Antennen_FN", Sprachtexte[271], Sprachtexte[273]); }
-void Eingabe::KooFest_Click() { Vorläufiges_Fenster_Zeigen("Einstellungen", "Einstellungen", Sprachtexte[15]); }
-void Eingabe::AnzPix_Click() { Vorläufiges_Fenster_Zeigen("AnzeigePixels", "AnzeigePixels", Sprachtexte[16]); }
-void Eingabe::PfadS_Click() { Vorläufiges_Fenster_Zeigen("PfadEinstell", "PfadEinstell", Sprachtexte[17]); }
+void Eingabe::KooFest_Click() { Einstellungen_Zeigen(); }
+void Eingabe::AnzPix_Click() { AnzeigePixels_Zeigen(); }
+void Eingabe::PfadS_Click() { PfadEinstell_Zeigen(); }
 void Eingabe::Hilfe_Click() { Vorläufiges_Fenster_Zeigen("HelpE", "HelpE", Sprachtexte[19]); }
 void Eingabe::Hilfe_Prg_Click() { Vorläufiges_Fenster_Zeigen("Hilfe_Argument", "Hilfe_Argument", Sprachtexte[20]); }
 void Eingabe::Umrechnungen_Click() { Vorläufiges_Fenster_Zeigen("SP_FST", "SP_FST", Sprachtexte[367]); }

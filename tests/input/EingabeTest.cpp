@@ -7,6 +7,8 @@
 #include <QMenu>
 
 #include "input/Fenster_Vorläufig.h"
+#include "startup/ui/Einstellungsfenster.h"
+#include "startup/ui/PfadEinstell.h"
 #include "startup/Eingabelayout.h"
 
 namespace {
@@ -745,9 +747,18 @@ TEST_F(EingabeFixture, MenüUndKnöpfeÖffnenIhreFenster) {
     form->HCM2B->trigger();
     EXPECT_EQ(picker->windowTitle(), "T271");
     EXPECT_EQ(picker->findChild<QLabel*>("Label1")->text(), "T273");
+    // the settings dialogs themselves
+    struct { QAction* a; QWidget* fenster; } d[] = {
+        {form->KooFest, Einstellungen_Fenster()}, {form->AnzPix, AnzeigePixels_Fenster()},
+        {form->PfadS, PfadEinstell_Fenster()}};
+    for (auto& f : d) {
+        f.fenster->hide();
+        f.a->trigger();
+        EXPECT_TRUE(f.fenster->isVisible());
+        f.fenster->hide();
+    }
     struct { QAction* a; const char* fenster; const char* text; } t[] = {
-        {form->KooFest, "Einstellungen", "T15"}, {form->AnzPix, "AnzeigePixels", "T16"},
-        {form->PfadS, "PfadEinstell", "T17"},     {form->Hilfe, "HelpE", "T19"},
+        {form->Hilfe, "HelpE", "T19"},
         {form->Hilfe_Prg, "Hilfe_Argument", "T20"}, {form->Umrechnungen, "SP_FST", "T367"}};
     for (auto& f : t) {
         f.a->trigger();
