@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "platform/Items.h"
@@ -30,11 +31,27 @@ std::array<std::string*, 32> Eingabesatz_Felder(int i) {
 
 std::string Letzte_Eingabe_Pfad() { return Im_Arbeitsordner("Station_data/Last_Input.dat"); }
 
+namespace {
+// True when the program's number reader gives the Single back from the text.
+bool Liest_Zurück(const std::string& text, float wert) {
+    double gelesen = 0;
+    return Ist_Zahl(text, gelesen) && std::fabs(gelesen) <= std::numeric_limits<float>::max() &&
+           static_cast<float>(gelesen) == wert;
+}
+}  // namespace
+
 std::string Musterwert_Text(float wert) {
     if (!std::isfinite(wert) || wert == 0) return "0";
-    char buf[32];
-    auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, wert);  // shortest that reads back the same
-    return std::string(buf, ende);
+    char buf[40];
+    auto ende = std::to_chars(buf, buf + sizeof buf, wert).ptr;  // the shortest text of the Single
+    std::string text(buf, ende);
+    // The reader goes through a Double: next to the largest Single the shortest text can lie beyond
+    // it, so more digits are taken until the text reads back (the Double itself always does).
+    for (int stellen = 9; !Liest_Zurück(text, wert) && stellen <= 17; ++stellen) {
+        ende = std::to_chars(buf, buf + sizeof buf, static_cast<double>(wert), std::chars_format::general, stellen).ptr;
+        text.assign(buf, ende);
+    }
+    return text;
 }
 
 namespace {
