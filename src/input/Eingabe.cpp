@@ -12,16 +12,23 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "catalogue/Funkstellenkatalog_Datei.h"
+#include "display/FunkProg.h"
+#include "display/Schutzabstand.h"
 #include "input/Eingabefenster.h"
 #include "input/Fenster_Vorläufig.h"
-#include "startup/ui/Einstellungsfenster.h"
-#include "startup/ui/PfadEinstell.h"
 #include "input/Stationsübernahme.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
+#include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
+#include "run/Laufstart.h"
 #include "startup/Eingabelayout.h"
+#include "startup/Letzte_Eingabe.h"
 #include "startup/Records.h"
+#include "startup/Stationsübernahme_Kern.h"
+#include "startup/ui/Einstellungsfenster.h"
+#include "startup/ui/PfadEinstell.h"
 
 namespace {
 
@@ -397,6 +404,7 @@ void Eingabe::Ereignisse_Verbinden() {
 
     connect(WeiterB, &QPushButton::clicked, this, &Eingabe::WeiterB_Click);
     connect(InFuStB, &QPushButton::clicked, this, &Eingabe::InFuStB_Click);
+    connect(LetzteB, &QPushButton::clicked, this, &Eingabe::LetzteB_Click);
     connect(FuStKB, &QPushButton::clicked, this, &Eingabe::FuStKB_Click);
     connect(Abbruch, &QPushButton::clicked, this, &Eingabe::Abbruch_Click);
     connect(HCM2A, &QAction::triggered, this, &Eingabe::HCM2A_Click);
@@ -517,6 +525,10 @@ void Eingabe::Feld_Change(Feld f) {
     QWidget* box = Feldbox(f);
     Anwenden(box, Änderung_Prüfen(f, Text_Von(box), Aktueller_Prüfkontext()));
     if (f == Feld::Deg1 || f == Feld::Deg2) Weiter_Freigeben();
+    // A minute or second text written now is in the current minute format, whoever wrote it; so
+    // the commit converts only texts that were there before the setting changed.
+    if (f == Feld::Min1 || f == Feld::Sec1 || f == Feld::Min2 || f == Feld::Sec2)
+        Eingabesteuerung.Koordinatenformat_Gespeichert = Programmeinstellungen.Minuten_Dezimal;
 }
 
 void Eingabe::Feld_LostFocus(Feld f) {
@@ -733,11 +745,75 @@ void Eingabe::SLH_Click() {
 // ---------------------------------------------------------------- commands and menu
 
 void Eingabe::WeiterB_Click() {
-    if (!Eingaben_Übernehmen()) return;
+    Formzugriff form(*this);
+    int16_t fehlgeschlagen = 0;
+    Eingaben_Übernehmen(form, fehlgeschlagen);
+    if (fehlgeschlagen != 0) return;
+    hide();
+    QCoreApplication::processEvents();
+    Weitergehen();
 }
 
 void Eingabe::InFuStB_Click() {
-    if (!Eingaben_Übernehmen()) return;
+    Formzugriff form(*this);
+    int16_t fehlgeschlagen = 0;
+    Eingaben_Übernehmen(form, fehlgeschlagen);
+    if (fehlgeschlagen != 0) return;
+    // a refused name leaves the station committed but not stored; the index stays
+    const std::string ablehnung = Katalogname_Ablehnung(Funkstelle.Funkstelle_Name[Laufparameter.Aktuelle_Funkstelle]);
+    if (!ablehnung.empty()) {
+        Meldung(ablehnung);
+        Fokus_Setzen(Fst_Name);
+        return;
+    }
+    Funkstelle_In_Katalog();
+    hide();
+    Weitergehen();
+}
+
+void Eingabe::LetzteB_Click() {
+    Formzugriff form(*this);
+    Letzte_Eingabe_Lesen(form);
+}
+
+void Eingabe::Weitergehen() {
+    const auto& l = Laufparameter;
+    if (l.Aktuelle_Funkstelle >= l.Anzahl_Funkstellen - 1) Übergeben();
+    else Nächste_Funkstelle();
+}
+
+void Eingabe::Übergeben() {
+    auto& l = Laufparameter;
+    if (l.Anzahl_Funkstellen <= 1) {
+        FunkProg_Zeigen();  // the user places the station; the map window starts the run
+        return;
+    }
+    Gleiche_Frequenz_Prüfen();
+    if (l.Gleiche_Frequenz == JA) {
+        Schutzabstand_Zeigen();  // the dialog goes on with the run
+        return;
+    }
+    l.Aktuelle_Funkstelle = 0;
+    FunkProg_Zeigen();
+    Mehrfachberechnung_Starten();
+}
+
+void Eingabe::Nächste_Funkstelle() {
+    auto& l = Laufparameter;
+    ++l.Aktuelle_Funkstelle;
+    Fenster_Zeigen(this);  // runs the activation
+    ZählL->setText(T(22) + " " + QString::fromStdString(Format(l.Aktuelle_Funkstelle + 1, "#0")));
+    for (QWidget* w : std::initializer_list<QWidget*>{Fst_Name, Deg1, Deg2, NSEW1, NSEW2, Min1, Min2, Sec1, Sec2,
+                                                      TxAh, MSL, TxF, TxLstg, TxLD, KaDä, AntGW})
+        Text_Setzen(w, "");
+    // the fixed-link model holds the reference at "I"
+    Text_Setzen(BezA, l.Modellname == MODELL_RIFU ? "I" : "");
+    Option_Wählen(AHR);
+    Option_Wählen(AVR);
+    // the run values of the first station hold for all
+    for (QWidget* w : std::initializer_list<QWidget*>{BerMA, SetLE, RxAh, TimeI, ErsteE, ZweiteE, DritteE})
+        w->setEnabled(false);
+    Eingabesteuerung.Diagramme_Geladen = NEIN;
 }
 
 void Eingabe::FuStKB_Click() {

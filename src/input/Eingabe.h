@@ -125,6 +125,7 @@ public:
     // Commands and menu.
     void WeiterB_Click();
     void InFuStB_Click();
+    void LetzteB_Click();
     void FuStKB_Click();
     void Abbruch_Click();
     void HCM2A_Click();
@@ -150,6 +151,10 @@ private:
     void Feld_LostFocus(Feld f);
     void Anwenden(QWidget* box, const Prüfergebnis& r);
     void Weiter_Freigeben();
+    // After a committed station: the next one, or the hand-over after the last.
+    void Weitergehen();
+    void Übergeben();
+    void Nächste_Funkstelle();
 
     template <class T> T* Neu(const char* name, QWidget* eltern);
 

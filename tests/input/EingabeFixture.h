@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "input/Eingabe.h"
-#include "input/Stationsübernahme_Vorläufig.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Records.h"
@@ -32,6 +31,8 @@ inline void Records_Leeren() {
     Eingabesteuerung = {};
     Funkstellenkatalog = {};
     Bildschirmmaße = {};
+    Funkstelle = {};
+    Pfade = {};
 }
 
 // Text of message box from language texts by index, joined by CR LF.
@@ -58,7 +59,6 @@ protected:
         Records_Leeren();
         Bildschirmmaße.Schriftgröße = 10;
         Laufparameter.Anzahl_Funkstellen = 1;
-        Eingaben_Übernehmen_Aufrufe = 0;
     }
     // Loads a form with the settings and the run state as the test set them, shows and activates it.
     void Laden() {

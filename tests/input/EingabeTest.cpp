@@ -441,12 +441,13 @@ TEST_F(EingabeFixture, AbgelehntesVerlassenHebtDenKlickAuf) {
     EXPECT_EQ(rek.Texte, Texte{"T298"});
     EXPECT_EQ(Text("TxF"), "");
     EXPECT_EQ(Fokus(), W("TxF"));
-    EXPECT_EQ(Eingaben_Übernehmen_Aufrufe, 0);
-    // the next click, with nothing to reject, reaches the button
+    EXPECT_EQ(Funkstelle.Breite_Grad[0], "");  // no commit
+    // the next click, with nothing to reject, reaches the button: the commit takes the boxes and
+    // stops at the terrain height (no data folder here)
     Klicken("WeiterB");
     EXPECT_EQ(Text("TxF"), "150");
-    EXPECT_EQ(Eingaben_Übernehmen_Aufrufe, 1);
-    EXPECT_EQ(rek.Texte.size(), 1u);
+    EXPECT_EQ(Funkstelle.Breite_Grad[0], "50");
+    EXPECT_EQ(rek.Texte, (Texte{"T298", "T149\r\nT150T14)\r\nT151"}));
 }
 
 TEST_F(EingabeFixture, AbgelehntesVerlassenHebtAuchDenKlickAufEineOptionAuf) {
@@ -747,14 +748,14 @@ TEST_F(EingabeFixture, MenüUndKnöpfeÖffnenIhreFenster) {
     form->HCM2B->trigger();
     EXPECT_EQ(picker->windowTitle(), "T271");
     EXPECT_EQ(picker->findChild<QLabel*>("Label1")->text(), "T273");
-    // the settings dialogs themselves
-    struct { QAction* a; QWidget* fenster; } d[] = {
+    // the settings windows themselves
+    struct { QAction* a; QWidget* fenster; } echt[] = {
         {form->KooFest, Einstellungen_Fenster()}, {form->AnzPix, AnzeigePixels_Fenster()},
         {form->PfadS, PfadEinstell_Fenster()}};
-    for (auto& f : d) {
+    for (auto& f : echt) {
         f.fenster->hide();
         f.a->trigger();
-        EXPECT_TRUE(f.fenster->isVisible());
+        EXPECT_TRUE(f.fenster->isVisible()) << f.fenster->objectName().toStdString();
         f.fenster->hide();
     }
     struct { QAction* a; const char* fenster; const char* text; } t[] = {
