@@ -4,6 +4,7 @@
 #include "EingabeFixture.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -432,6 +433,21 @@ TEST_F(Stationsfolge, VonDerAnzahlÜberDasFormularZurKarteAufDemProbegelände) {
     EXPECT_LE(Funkstelle.Geländehöhe_Standort[0], 420);
     EXPECT_NEAR(Funkstelle.ERP_Funkstelle[0], 20.0, 1e-12);
     EXPECT_EQ(Laufparameter.Zeitprozent, 50);
+
+    // the centre button, and the map is computed to its end into the results folder
+    fs::create_directories(Pfade.Ergebnispfad);
+    Programmeinstellungen.Pixelschritt = 3;
+    Programmeinstellungen.Bildformat = 1;
+    QTest::mouseClick(k->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_TRUE(ordner.Vorhanden("Results/Corners.txt"));
+    EXPECT_TRUE(ordner.Vorhanden("Results/FROM_POLYGON.shp"));
+    EXPECT_TRUE(ordner.Vorhanden("Results/Quor_00_values.BMP"));
+    // factory step 3 on the 656 x 589 map: 219 x 197 cells, one line each
+    const std::string werte = ordner.Lesen("Results/Quor.dat");
+    EXPECT_EQ(std::count(werte.begin(), werte.end(), '\n'), 219 * 197);
+    EXPECT_EQ(fs::file_size(ordner.Pfad("Results/FROM_POLYGON.shx")), 100u + 8u * 219 * 197);
     e->Felder_Leeren();
 }
 
