@@ -9,6 +9,7 @@
 #include "run/Kartenlayout.h"
 #include "run/Kartenmenüs.h"
 #include "run/Laufstart.h"
+#include "run/ui/Durchgangskette.h"
 #include "run/ui/Einzellauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
@@ -213,8 +214,12 @@ FunkProg::FunkProg() {
     connect(SePosW, &QPushButton::clicked, this, &FunkProg::SePosW_Click);
     connect(Fläche, &Bildfeld::mausGedrueckt, this, &FunkProg::Form_MouseDown);
     Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    for (QTimer* t : {Timer1, Timer2, Timer3}) t->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &FunkProg::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &FunkProg::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &FunkProg::Timer3_Timer);
     Kartenmenüs.Geändert = [this] { Menüs_Anwenden(); };
 
     Form_Load();
@@ -501,6 +506,8 @@ void FunkProg::PEnd_Click() {
 }
 
 void FunkProg::Timer1_Timer() { Stationslauf_Takt(); }
+void FunkProg::Timer2_Timer() { Maximum_Takt(); }
+void FunkProg::Timer3_Timer() { Störung_Takt(); }
 
 void FunkProg::BDRU_Click() { Karte_Drucken(); }
 void FunkProg::BSPU_Click() { Karte_Speichern_Unter(); }

@@ -44,8 +44,11 @@ public:
     void EineNeu_Click();
     void Mehr_Click();
     void Bilderwahl_Click();
-    // Tick of the station pass's timer (run/ui/Einzellauf.h).
+    // Ticks of the pass timers: a station pass (run/ui/Einzellauf.h), the strongest-value and the
+    // interference pass (run/ui/Durchgangskette.h).
     void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
 
     // Shows the enabling of Kartenmenüs on the menu items.
     void Menüs_Anwenden();
@@ -55,9 +58,11 @@ public:
     // What the station placement starts: Berechnung_Starten (the window's own tests replace it).
     static std::function<void()> Laufstart;
 
-    // The pass timers, 10 ms, disabled until a set-up enables one: Timer1 a station pass
-    // (Timer2 and Timer3 will be the strongest-value and interference passes).
+    // The pass timers, 10 ms, disabled until a set-up enables one; at most one runs at a time:
+    // Timer1 a station pass, Timer2 the strongest-value pass, Timer3 the interference pass.
     QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
 
     // The window's drawing surface (its whole client area below the menu bar) and the map picture.
     Bildfeld* Fläche = nullptr;

@@ -246,7 +246,11 @@ void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse)
             DBFHandle dbf = Shapeausgabe.Dbf_Handle;
             DBFWriteStringAttribute(dbf, satz, 0, nummer.c_str());
             DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252.c_str());
-            DBFWriteDoubleAttribute(dbf, satz, 2, wert);
+            // a value that does not exist for the cell is left empty rather than written as a number
+            if (std::isfinite(wert))
+                DBFWriteDoubleAttribute(dbf, satz, 2, wert);
+            else
+                DBFWriteNULLAttribute(dbf, satz, 2);
             UTM32_Koordinaten(lon, lat);
             DBFWriteIntegerAttribute(dbf, satz, 3, klasse);
             const double e = Shapeausgabe.UTM_Rechtswert, n = Shapeausgabe.UTM_Hochwert;

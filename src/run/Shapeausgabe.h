@@ -43,7 +43,8 @@ void Polygon_Halbseite_Setzen();
 bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station = 0);
 
 // Writes record Satz_Nr: its attributes and the square around the cell (lat, lon), then counts
-// Satz_Nr on. Without open files only Satz_Nr is counted. The first write that fails is
+// Satz_Nr on; a value that is not finite leaves the value field empty (NULL). Without open files
+// only Satz_Nr is counted. The first write that fails is
 // reported with text 275 and the file's name; from then on the pass writes no more records.
 void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse);
 

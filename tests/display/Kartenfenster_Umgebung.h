@@ -7,7 +7,6 @@
 #include "display/Kartendialoge.h"
 #include "platform/Meldungen.h"
 #include "run/Kartenmenüs.h"
-#include "run/Laufstart_Vorläufig.h"
 #include "startup/Records.h"
 
 #include <QApplication>
@@ -109,7 +108,6 @@ protected:
         Marken = {};
         Kartengebiet = {};
         Pfade = {};
-        Laufstart_Aufrufe = {};
         Laufstarts = 0;
         alter_laufstart = FunkProg::Laufstart;
         FunkProg::Laufstart = [this] { ++Laufstarts; };

@@ -15,12 +15,13 @@
 #include "../startup/Arbeitsordner.h"
 #include "catalogue/Funkstellenkatalog_Datei_Vorläufig.h"
 #include "display/FunkProg.h"
-#include "display/Schutzabstand_Vorläufig.h"
+#include "display/Schutzabstand.h"
 #include "input/Anz_Funkst.h"
 #include "input/Eingabefenster.h"
 #include "input/Fenster_Vorläufig.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "run/Laufstart_Vorläufig.h"
+#include "platform/Zahlen.h"
+#include "run/Laufstart.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ using Texte = std::vector<std::string>;
 constexpr int16_t FLACH = 35;
 
 void Karte_Schliessen() {
+    Laufdateien_Schliessen();
     FunkProg_Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -43,20 +45,23 @@ protected:
         Werksfarben();
         Antennendiagramme = {};
         Stationsdiagramme = {};
-        Laufstart_Aufrufe = {};
-        Schutzabstand_Aufrufe = 0;
+        Schutzabstand_Fenster().hide();
         Funkstelle_In_Katalog_Aufrufe = 0;
         Pfade.Datenpfad = ordner.Pfad("daten");
         Pfade.Ergebnispfad = ordner.Pfad("Results");
         fs::create_directory(Pfade.Ergebnispfad);
-        kachel::Schreiben(Pfade.Datenpfad, "TOPO", 2, 48, [](int, int) -> int16_t { return FLACH; });
+        // flat terrain around 48 N 2 E, where the stations of these tests stand, so that a
+        // several-station run on their common area loads its terrain and starts
+        for (int länge : {1, 2})
+            for (int breite : {47, 48})
+                kachel::Schreiben(Pfade.Datenpfad, "TOPO", länge, breite, [](int, int) -> int16_t { return FLACH; });
         fs::create_directory(ordner.Pfad("Station_data"));
         fs::create_directory(ordner.Pfad("Antenna_data"));
         Karte_Schliessen();
     }
     void TearDown() override {
         Karte_Schliessen();
-        if (QWidget* s = Schutzabstand_Fenster()) s->hide();
+        Schutzabstand_Fenster().hide();
         EingabeFixture::TearDown();
     }
     // The form of this test, activated as the program activates its form.
@@ -75,6 +80,10 @@ protected:
         if (*minuten) Tippen("Min1", minuten);
     }
     bool Karte_Sichtbar() { return FunkProg_Geladen() && FunkProg_Fenster()->isVisible(); }
+    // The several-station set-up has laid out the area and started the first station pass.
+    bool Mehrfachlauf_Gestartet() {
+        return FunkProg_Geladen() && FunkProg_Fenster()->Timer1->isActive() && ordner.Vorhanden("Results/Quor00.dat");
+    }
     QRadioButton* Option(const char* name) { return qobject_cast<QRadioButton*>(W(name)); }
 
     Arbeitsordner ordner;
@@ -100,9 +109,9 @@ TEST_F(Stationsfolge, EineStationÖffnetDieKarteZumPlatzieren) {
     EXPECT_TRUE(k->SePosW->isVisible());
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, 0);
     EXPECT_EQ(Laufparameter.Gleiche_Frequenz, JA);
-    EXPECT_EQ(Laufstart_Aufrufe.Mehrfachberechnung_Starten, 0);
+    EXPECT_FALSE(Mehrfachlauf_Gestartet());
     EXPECT_FALSE(k->Timer1->isActive());  // no run before the station is placed
-    EXPECT_EQ(Schutzabstand_Aufrufe, 0);
+    EXPECT_FALSE(Schutzabstand_Fenster().isVisible());
     EXPECT_EQ(Funkstelle.Funkstelle_Name[0], "Nord");
     EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 98);
     EXPECT_EQ(Funkstelle.Geländehöhe_Standort[0], FLACH);
@@ -127,6 +136,7 @@ TEST_F(Stationsfolge, RiFuHältDenBezugAufIUndDieERPEnthältDie215dB) {
     Laden_Mit_Aktivierung();
     Text_Setzen(W("BerMA"), "T55");
     Station_Tippen("A", "48", "2", "150");
+    Tippen("SetLE", "10");  // a small margin keeps the common area on the test terrain
     Text_Setzen(W("BezA"), "E");  // a code fill does not change the locked reference
     Klicken("WeiterB");
     ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
@@ -140,7 +150,7 @@ TEST_F(Stationsfolge, RiFuHältDenBezugAufIUndDieERPEnthältDie215dB) {
     EXPECT_EQ(Funkstelle.Gewinn_Bezug[1], "I");
     EXPECT_NEAR(Funkstelle.ERP_Funkstelle[1], 10 - 2.15, 1e-12);
     EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
-    EXPECT_EQ(Laufstart_Aufrufe.Mehrfachberechnung_Starten, 1);
+    EXPECT_TRUE(Mehrfachlauf_Gestartet()) << (rek.Texte.empty() ? std::string() : rek.Texte.back());
 }
 
 // ---------------------------------------------------------------- several stations
@@ -192,7 +202,7 @@ TEST_F(Stationsfolge, DreiStationenOhneGemeinsameFrequenzZurMehrfachberechnung) 
     Klicken("WeiterB");
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, 2);
     EXPECT_EQ(form->ZählL->text(), "T22 3");
-    EXPECT_EQ(Laufstart_Aufrufe.Mehrfachberechnung_Starten, 0);
+    EXPECT_FALSE(Mehrfachlauf_Gestartet());
     EXPECT_FALSE(FunkProg_Geladen());
 
     Station_Tippen("Drei", "48", "2", "300", "24");
@@ -201,8 +211,8 @@ TEST_F(Stationsfolge, DreiStationenOhneGemeinsameFrequenzZurMehrfachberechnung) 
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Karte_Sichtbar());
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, 0);
-    EXPECT_EQ(Laufstart_Aufrufe.Mehrfachberechnung_Starten, 1);
-    EXPECT_EQ(Schutzabstand_Aufrufe, 0);
+    EXPECT_TRUE(Mehrfachlauf_Gestartet());
+    EXPECT_FALSE(Schutzabstand_Fenster().isVisible());
     EXPECT_EQ(Laufparameter.Gleiche_Frequenz, NEIN);
     // every station with its own values and the shared ones of the first
     EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
@@ -215,7 +225,9 @@ TEST_F(Stationsfolge, DreiStationenOhneGemeinsameFrequenzZurMehrfachberechnung) 
     EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[2], "ND");
     EXPECT_EQ(Laufparameter.Empfangsantennenhöhe_Text, "5");
     EXPECT_EQ(Laufparameter.Zeitprozent, 50);
-    EXPECT_EQ(Laufparameter.Seitenlänge_Text, "30");
+    // the commit kept the margin of 30 km; the several-station set-up then replaced it by the
+    // width of the area it laid out around the three stations (at least two margins wide)
+    EXPECT_GE(Zahlwert(Laufparameter.Seitenlänge_Text), 60);
     EXPECT_EQ(Laufparameter.Schwelle3, 35.0f);
 }
 
@@ -230,13 +242,11 @@ TEST_F(Stationsfolge, ZweiAufDerselbenGanzenMHzFragenErstNachDemSchutzabstand) {
     EXPECT_TRUE(rek.Texte.empty());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(Laufparameter.Gleiche_Frequenz, JA);
-    EXPECT_EQ(Schutzabstand_Aufrufe, 1);
-    ASSERT_NE(Schutzabstand_Fenster(), nullptr);
-    EXPECT_TRUE(Schutzabstand_Fenster()->isVisible());
-    EXPECT_EQ(Schutzabstand_Fenster()->findChild<QLabel*>("Label1")->text(), "T380");
+    EXPECT_TRUE(Schutzabstand_Fenster().isVisible());
+    EXPECT_EQ(Schutzabstand_Fenster().Label1->text(), "T380");
     // the dialog goes on: no map and no run yet
     EXPECT_FALSE(FunkProg_Geladen());
-    EXPECT_EQ(Laufstart_Aufrufe.Mehrfachberechnung_Starten, 0);
+    EXPECT_FALSE(Mehrfachlauf_Gestartet());
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, 2);
 }
 

@@ -17,6 +17,7 @@
 #include "run/Stationslauf.h"
 #include "run/ui/Fortschritt.h"
 #include "run/ui/Jpeg.h"
+#include "run/ui/Durchgangskette.h"
 #include "startup/Records.h"
 
 #include <algorithm>
@@ -25,10 +26,37 @@ namespace {
 
 std::string Bildmeldung() { return Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]; }
 
-// Saves the pass's picture under the BMP name and, in the JPEG format, converts it. False when
-// the picture is not where it should be (the message has been shown).
-bool Bild_Ablegen(const Bildfeld& bild, const std::string& bmp, const std::string& jpg) {
-    if (!bild.Bild_Speichern(QString::fromStdString(bmp))) {
+void Durchgang_Beenden(FunkProg&) {
+    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
+    Wertedatei_Schließen();
+    Shapedatei_Schließen();
+    Modellfehler_Melden();
+
+    // after a failed save the second picture is not tried: it would fail the same way
+    if (Durchgangsbild_Ablegen(Wertebild_Datei(p, "BMP"), Wertebild_Datei(p, "JPG")))
+        Durchgangsbild_Ablegen(Letztes_Wertebild_Datei("BMP"), Letztes_Wertebild_Datei("JPG"));
+
+    const int16_t n = Laufparameter.Anzahl_Funkstellen;
+    if (n < 2) {
+        Anzeigeoptionen_Vorgeben(Zahlwert(Laufparameter.Seitenlänge_Text));
+        Anzeigezustand.Ergebnis_Fertig = JA;
+        Kartenmenüs_Lauf_Beendet();
+        Darstellung_Aufbauen();
+    } else if (p + 1 < n) {
+        Nächste_Funkstelle();
+    } else if (Laufparameter.Gleiche_Frequenz == JA) {
+        Störungslegende_Zeigen();
+        Störung_Starten();
+    } else {
+        Maximum_Starten();
+    }
+}
+
+}  // namespace
+
+bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
+    if (!FunkProg_Geladen()) return false;
+    if (!FunkProg_Fenster()->PictFst->Bild_Speichern(QString::fromStdString(bmp))) {
         Meldung(Bildmeldung());
         return false;
     }
@@ -36,31 +64,25 @@ bool Bild_Ablegen(const Bildfeld& bild, const std::string& bmp, const std::strin
     return true;
 }
 
-void Durchgang_Beenden(FunkProg& f) {
-    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
-    Wertedatei_Schließen();
-    Shapedatei_Schließen();
-    Modellfehler_Melden();
-
-    // after a failed save the second picture is not tried: it would fail the same way
-    if (Bild_Ablegen(*f.PictFst, Wertebild_Datei(p, "BMP"), Wertebild_Datei(p, "JPG")))
-        Bild_Ablegen(*f.PictFst, Letztes_Wertebild_Datei("BMP"), Letztes_Wertebild_Datei("JPG"));
-
-    if (Laufparameter.Anzahl_Funkstellen < 2) {
-        Anzeigeoptionen_Vorgeben(Zahlwert(Laufparameter.Seitenlänge_Text));
-        Anzeigezustand.Ergebnis_Fertig = JA;
-        Kartenmenüs_Lauf_Beendet();
-        Darstellung_Aufbauen();
-    }
-    // The several-station chain (next station, interference, strongest value) hands on here once
-    // it exists; its set-up is not built yet, so no such run reaches this point.
+void Durchgang_Vorbereiten(FunkProg& f) {
+    f.PictFst->Cls();
+    f.Fläche->AutoRedraw_Setzen(false);
+    Kartenmenüs_Ergebnis_Sperren();
+    Anzeigezustand.Anzeige_Fertig = NEIN;
 }
 
-}  // namespace
+void Kartenbild_Vorbereiten(FunkProg& f) {
+    const auto& b = Bildschirmmaße;
+    Bildfeld* bild = f.PictFst;
+    bild->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
+    bild->Bildgröße_Festlegen(b.Bildbreite - 1, b.Bildhöhe - 1);
+    bild->AutoRedraw_Setzen(true);
+    bild->show();
+    Durchgang_Vorbereiten(f);
+}
 
 void Berechnung_Starten() {
     FunkProg* f = FunkProg_Fenster();
-    const auto& b = Bildschirmmaße;
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     const double S = Zahlwert(Laufparameter.Seitenlänge_Text);
     Kartenmenüs_Lauf_Beginnt();
@@ -102,29 +124,22 @@ void Berechnung_Starten() {
     Laufzeiger_Setzen();
     Stationslauf_Beginnen();
 
-    Bildfeld* bild = f->PictFst;
-    bild->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
-    bild->Bildgröße_Festlegen(b.Bildbreite - 1, b.Bildhöhe - 1);
-    bild->AutoRedraw_Setzen(true);
-    bild->Cls();
-    bild->show();
-    f->Fläche->AutoRedraw_Setzen(false);
-    Kartenmenüs_Ergebnis_Sperren();
-    Anzeigezustand.Anzeige_Fertig = NEIN;
+    Kartenbild_Vorbereiten(*f);
 
     // the empty picture is painted before the first batch; no click may start anything meanwhile
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     f->Timer1->start();
 }
 
-void Stationslauf_Takt() {
+void Durchgang_Takt(QTimer* FunkProg::*timer, int16_t (*zellschritt)(), void (*ende)(FunkProg&), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
     FunkProg& f = *FunkProg_Fenster();
-    f.Timer1->stop();
-    Kartenmenüs_Lauf_Beginnt();
+    (f.*timer)->stop();
+    if (menüs_sperren) Kartenmenüs_Lauf_Beginnt();
 
-    QColor farben[5];
-    for (int k = 1; k <= 4; ++k) {
+    // the colour row of a cell is its class: 1 to 4 for values, 1, 11 and 12 for interference
+    QColor farben[13];
+    for (int k = 1; k <= 12; ++k) {
         const auto& c = Programmeinstellungen.Farbtabelle[k];
         farben[k] = QColor(c[0], c[1], c[2]);
     }
@@ -132,19 +147,21 @@ void Stationslauf_Takt() {
 
     const int32_t n = Stapelgröße();
     for (int32_t i = 0; i < n; ++i) {
-        const int16_t klasse = Zellschritt();
+        const int16_t klasse = zellschritt();
         if (klasse == 0) {
-            Durchgang_Beenden(f);
+            ende(f);
             return;
         }
         Zelle_Malen(bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, farben[klasse]);
     }
     if (Rasterlauf.Lauf_Y > Bildschirmmaße.Bildhöhe) {
-        Durchgang_Beenden(f);
+        ende(f);
         return;
     }
-    f.Timer1->start();
+    (f.*timer)->start();
 }
+
+void Stationslauf_Takt() { Durchgang_Takt(&FunkProg::Timer1, Zellschritt, Durchgang_Beenden, true); }
 
 void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
     if (Programmeinstellungen.Pixelschritt == 1) {
@@ -157,7 +174,12 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
 }
 
 void Laufdateien_Schliessen() {
-    if (FunkProg_Geladen()) FunkProg_Fenster()->Timer1->stop();
+    if (FunkProg_Geladen()) {
+        FunkProg* f = FunkProg_Fenster();
+        f->Timer1->stop();
+        f->Timer2->stop();
+        f->Timer3->stop();
+    }
     Wertedatei_Schließen();
     Shapedatei_Schließen();
 }

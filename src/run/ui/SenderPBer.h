@@ -1,0 +1,17 @@
+// The small progress window of the several-station set-up, shown while every station is placed
+// on its map pixel: a title line and "station <number>" below it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class SenderPBer : public QWidget {
+public:
+    SenderPBer();  // the load: centred on the screen, caption and texts, the number "1"
+
+    QLabel *Label1, *Label2, *Label3;
+};
+
+// The one window of its kind (loaded on first use).
+SenderPBer& SenderPBer_Fenster();
