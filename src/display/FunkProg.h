@@ -89,6 +89,9 @@ public:
     QLabel* LabSuche;  // shown over the panel while the display is rebuilt
     std::array<QLabel*, 16> LabNS{}, LabEWU{}, LabEWO{};
 
+    // Scale text and bar for the current side length (part of every activation).
+    void Maßstab_Zeichnen();
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
 
@@ -96,7 +99,6 @@ private:
     QLabel* Beschriftung(const char* name);
     void Panel_Füllen();
     void Legende_Füllen();
-    void Maßstab_Zeichnen();
 };
 
 // The loaded map window; loads it when it is not loaded.

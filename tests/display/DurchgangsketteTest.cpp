@@ -6,6 +6,7 @@
 #include "display/Schutzabstand.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/ui/Bildfeld.h"
+#include "run/Kartenlayout.h"
 #include "run/Kartenmenüs.h"
 #include "run/Laufstart.h"
 #include "run/Shapeausgabe.h"
@@ -176,6 +177,12 @@ TEST_F(Durchgangskette, SetUpOfTheTwoStationCase) {
     FunkProg* f = Starten();
     EXPECT_NEAR(Kartengebiet.km_pro_Pixel, 0.03430216498182131, 1e-13);
     EXPECT_EQ(Laufparameter.Seitenlänge_Text, "23");
+    // the scale shows the width of the laid-out area, not the margin the window opened with
+    const std::string maßstab_breite = Maßstab_Berechnen(Bildschirmmaße.Tafel_Links).Text;
+    EXPECT_EQ(f->LabMaßstab->text().toStdString(), maßstab_breite);
+    Laufparameter.Seitenlänge_Text = "5";
+    EXPECT_NE(Maßstab_Berechnen(Bildschirmmaße.Tafel_Links).Text, maßstab_breite);
+    Laufparameter.Seitenlänge_Text = "23";
     EXPECT_EQ(Funkstelle.Sender_X[0], 146);
     EXPECT_EQ(Funkstelle.Sender_Y[0], 213);
     EXPECT_EQ(Funkstelle.Sender_X[1], 510);

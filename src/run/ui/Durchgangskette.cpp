@@ -147,6 +147,9 @@ void Mehrfachberechnung_Starten() {
         FunkProg::Programmende();
         return;
     }
+    // The side length is now the width of the area, no longer the margin the window was
+    // activated with: the scale follows it at once, not only at the next activation.
+    if (FunkProg_Geladen()) FunkProg_Fenster()->Maßstab_Zeichnen();
     Eckdatei_Schreiben(true);
     Gitternetz_Beschriften();
 
