@@ -338,7 +338,6 @@ void FunkProg::Panel_Füllen() {
     const double W = b.Bildschirmbreite, H = b.Bildschirmhöhe, T = b.Tafel_Links;
     const auto& l = Laufparameter;
     const int16_t p = l.Aktuelle_Funkstelle;
-    const auto& f = Funkstelle;
 
     struct Zeile {
         double oben;
@@ -369,41 +368,7 @@ void FunkProg::Panel_Füllen() {
     LabRxAhW->setText(Q(l.Empfangsantennenhöhe_Text));
     LabOpt1W->setText(Q(l.Zeitprozent_Text));
 
-    if (p >= 0) {
-        LabTxAhW->setText(Q(f.Sendeantennenhöhe_Text[p]));
-        LabTxAhW->show();
-        LabMSLEW->setText(Q(f.Standorthöhe_Text[p]));
-        LabMSLDW->setText(Q(Format(f.Geländehöhe_Standort[p], "####0")));
-        LabFreW->setText(Q(f.Frequenz_Text[p]));
-        LabLstgW->setText(Q(f.Leistung_Text[p] + " " + f.Leistung_Einheit[p]));
-        LabKaDW->setText(Q(f.Kabeldämpfung_Text[p]));
-        LabAGwW->setText(Q(f.Antennengewinn_Text[p]));
-
-        struct Ebene {
-            const std::string& art;
-            const std::string& code;
-            const std::string& katalog;
-            const std::string& winkel;
-            QLabel *titel, *wert, *winkeltitel, *winkelwert;
-        };
-        const Ebene ebenen[] = {
-            {f.Diagrammart_Horizontal[p], f.HCM_Code_Horizontal[p], f.Katalogantenne_Horizontal[p],
-             f.Antennen_Azimut_Text[p], LabHATT, LabHAntW, LabAzimT, LabAzimW},
-            {f.Diagrammart_Vertikal[p], f.HCM_Code_Vertikal[p], f.Katalogantenne_Vertikal[p],
-             f.Antennen_Elevation_Text[p], LabVATT, LabVAntW, LabElevT, LabElevW},
-        };
-        for (const Ebene& e : ebenen) {
-            const TDiagrammzeilen d = Diagrammzeilen(e.art, e.code, e.katalog);
-            if (d.Titel_Setzen) e.titel->setText(Q(d.Titel));
-            if (d.Wert_Setzen) {
-                e.wert->setText(Q(d.Wert));
-                e.wert->setVisible(d.Wert_Sichtbar);
-            }
-            e.winkeltitel->setVisible(d.Winkel_Sichtbar);
-            e.winkelwert->setVisible(d.Winkel_Sichtbar);
-            if (d.Winkel_Sichtbar) e.winkelwert->setText(Q(e.winkel));
-        }
-    }
+    if (p >= 0) Stationswerte_Zeigen(p, Diagrammzeilen);
 
     // the time percentage belongs to the Tervold model only
     const bool zeitprozent = l.Modellname == MODELL_TERVOLD;
@@ -433,6 +398,40 @@ void FunkProg::Legende_Füllen() {
 
 // The frame and the scale bar are drawn at every paint of the surface, so they survive covering
 // and never leave a stale bar behind when the scale changes.
+void FunkProg::Stationswerte_Zeigen(int16_t p, Diagrammregel regel) {
+    const TFunkstelle& f = Funkstelle;
+    LabTxAhW->setText(Q(f.Sendeantennenhöhe_Text[p]));
+    LabTxAhW->show();
+    LabMSLEW->setText(Q(f.Standorthöhe_Text[p]));
+    LabMSLDW->setText(Q(Format(f.Geländehöhe_Standort[p], "####0")));
+    LabFreW->setText(Q(f.Frequenz_Text[p]));
+    LabLstgW->setText(Q(f.Leistung_Text[p] + " " + f.Leistung_Einheit[p]));
+    LabKaDW->setText(Q(f.Kabeldämpfung_Text[p]));
+    LabAGwW->setText(Q(f.Antennengewinn_Text[p]));
+
+    struct Ebene {
+        const std::string &art, &code, &katalog, &winkel;
+        QLabel *titel, *wert, *winkeltitel, *winkelwert;
+    };
+    const Ebene ebenen[] = {
+        {f.Diagrammart_Horizontal[p], f.HCM_Code_Horizontal[p], f.Katalogantenne_Horizontal[p],
+         f.Antennen_Azimut_Text[p], LabHATT, LabHAntW, LabAzimT, LabAzimW},
+        {f.Diagrammart_Vertikal[p], f.HCM_Code_Vertikal[p], f.Katalogantenne_Vertikal[p],
+         f.Antennen_Elevation_Text[p], LabVATT, LabVAntW, LabElevT, LabElevW},
+    };
+    for (const Ebene& e : ebenen) {
+        const TDiagrammzeilen d = regel(e.art, e.code, e.katalog);
+        if (d.Titel_Setzen) e.titel->setText(Q(d.Titel));
+        if (d.Wert_Setzen) {
+            e.wert->setText(Q(d.Wert));
+            e.wert->setVisible(d.Wert_Sichtbar);
+        }
+        e.winkeltitel->setVisible(d.Winkel_Sichtbar);
+        e.winkelwert->setVisible(d.Winkel_Sichtbar);
+        if (d.Winkel_Sichtbar) e.winkelwert->setText(Q(e.winkel));
+    }
+}
+
 void FunkProg::Maßstab_Zeichnen() {
     const auto& b = Bildschirmmaße;
     const double W = b.Bildschirmbreite, H = b.Bildschirmhöhe, T = b.Tafel_Links;

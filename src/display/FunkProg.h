@@ -10,7 +10,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
+
+#include "run/Kartenlayout.h"
 
 class Bildfeld;
 class QAction;
@@ -91,6 +95,10 @@ public:
 
     // Scale text and bar for the current side length (part of every activation).
     void Maßstab_Zeichnen();
+    // The input values of station p in the side panel, with the pattern rows of both planes by
+    // the rule of the window's own panel (Diagrammzeilen) or of a pass panel (Laufdiagrammzeilen).
+    using Diagrammregel = TDiagrammzeilen (*)(const std::string&, const std::string&, const std::string&);
+    void Stationswerte_Zeigen(int16_t p, Diagrammregel regel);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

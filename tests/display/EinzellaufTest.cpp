@@ -447,7 +447,9 @@ TEST_F(Einzellauf, RefusedBeforeAnyFile) {
         EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
         EXPECT_FALSE(f->Timer1->isActive());
         EXPECT_FALSE(f->PictFst->isVisible());
-        if (fall.programmenden == 0) EXPECT_TRUE(f->EineNeu->isEnabled());  // the display can be left
+        if (fall.programmenden == 0) {
+            EXPECT_TRUE(f->EineNeu->isEnabled());  // the display can be left
+        }
         FunkProg_Entladen();
         Entladenes_Löschen();
     }

@@ -48,36 +48,7 @@ void Stationstafel_Zeigen(FunkProg& f, int16_t p) {
     f.FPTxNam->setText(Q(F.Funkstelle_Name[p]));
     f.LabTxKoo->setText(Q(Funkstelle_Koordinaten_Text()));
     f.LabTxKoo->show();
-    f.LabTxAhW->setText(Q(F.Sendeantennenhöhe_Text[p]));
-    f.LabTxAhW->show();
-    f.LabMSLEW->setText(Q(F.Standorthöhe_Text[p]));
-    f.LabMSLDW->setText(Q(Format(F.Geländehöhe_Standort[p], "####0")));
-    f.LabFreW->setText(Q(F.Frequenz_Text[p]));
-    f.LabLstgW->setText(Q(F.Leistung_Text[p] + " " + F.Leistung_Einheit[p]));
-    f.LabKaDW->setText(Q(F.Kabeldämpfung_Text[p]));
-    f.LabAGwW->setText(Q(F.Antennengewinn_Text[p]));
-
-    struct Ebene {
-        const std::string &art, &code, &katalog, &winkel;
-        QLabel *titel, *wert, *winkeltitel, *winkelwert;
-    };
-    const Ebene ebenen[] = {
-        {F.Diagrammart_Horizontal[p], F.HCM_Code_Horizontal[p], F.Katalogantenne_Horizontal[p],
-         F.Antennen_Azimut_Text[p], f.LabHATT, f.LabHAntW, f.LabAzimT, f.LabAzimW},
-        {F.Diagrammart_Vertikal[p], F.HCM_Code_Vertikal[p], F.Katalogantenne_Vertikal[p],
-         F.Antennen_Elevation_Text[p], f.LabVATT, f.LabVAntW, f.LabElevT, f.LabElevW},
-    };
-    for (const Ebene& e : ebenen) {
-        const TDiagrammzeilen d = Laufdiagrammzeilen(e.art, e.code, e.katalog);
-        if (d.Titel_Setzen) e.titel->setText(Q(d.Titel));
-        if (d.Wert_Setzen) {
-            e.wert->setText(Q(d.Wert));
-            e.wert->setVisible(d.Wert_Sichtbar);
-        }
-        e.winkeltitel->setVisible(d.Winkel_Sichtbar);
-        e.winkelwert->setVisible(d.Winkel_Sichtbar);
-        if (d.Winkel_Sichtbar) e.winkelwert->setText(Q(e.winkel));
-    }
+    f.Stationswerte_Zeigen(p, Laufdiagrammzeilen);
 }
 
 // The side panel of a pass over all stations: its title, no station values.
