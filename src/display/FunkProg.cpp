@@ -8,6 +8,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "run/Kartenlayout.h"
 #include "run/Kartenmenüs.h"
+#include "platform/ui/Fensteraktivierung.h"
 #include "run/Laufstart.h"
 #include "run/ui/Durchgangskette.h"
 #include "run/ui/Einzellauf.h"
@@ -542,19 +543,18 @@ void FunkProg::Mehr_Click() {
 // ---------------------------------------------------------------- loading and leaving
 
 FunkProg* FunkProg_Fenster() {
-    if (!geladen) geladen = new FunkProg;
+    if (!geladen) {
+        geladen = new FunkProg;
+        // Activate runs when code shows the window and when the user turns to it from another of
+        // the program's windows (a dialog over the map closing), not when a message box closes.
+        Aktivierung_Anmelden(geladen, [f = geladen] { f->Form_Activate(); });
+    }
     return geladen;
 }
 
 bool FunkProg_Geladen() { return geladen != nullptr; }
 
-void FunkProg_Zeigen() {
-    FunkProg* f = FunkProg_Fenster();
-    f->show();
-    f->raise();
-    f->activateWindow();
-    f->Form_Activate();
-}
+void FunkProg_Zeigen() { Fenster_Zeigen(FunkProg_Fenster()); }
 
 void FunkProg_Entladen() {
     if (!geladen) return;
