@@ -3,6 +3,7 @@
 // passes with its timers, panels and legends, the files every pass leaves, and the refusals.
 // The area and the station pixels of the two-station case come from tests/run/erwartung_mehrfach.py.
 #include "display/FunkProg.h"
+#include "Adressraum.h"
 #include "display/Schutzabstand.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/ui/Bildfeld.h"
@@ -510,19 +511,11 @@ TEST_F(Durchgangskette, GridsForManyStationsThatCannotBeAllocatedStartNoRun) {
     Laufparameter.Aktuelle_Funkstelle = 0;
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
-    long seiten = 0;
     {
-        std::ifstream statm("/proc/self/statm");
-        statm >> seiten;
+        Adressraum_Begrenzung grenze(rlim_t(64) << 20);
+        ASSERT_TRUE(grenze.Aktiv());
+        Mehrfachberechnung_Starten();
     }
-    ASSERT_GT(seiten, 0);
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &alt), 0);
-    rlimit eng = alt;
-    eng.rlim_cur = static_cast<rlim_t>(seiten) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(64) << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &eng), 0);
-    Mehrfachberechnung_Starten();
-    setrlimit(RLIMIT_AS, &alt);
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
     EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());

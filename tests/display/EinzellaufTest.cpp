@@ -3,6 +3,7 @@
 // Frames and cell positions come from tests/run/erwartung_lauf.py.
 #include "run/Kartenmenüs.h"
 #include "display/FunkProg.h"
+#include "Adressraum.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Tervoldmodell.h"
 #include "platform/ui/Bildfeld.h"
@@ -463,19 +464,11 @@ TEST_F(Einzellauf, GridsThatCannotBeAllocatedStartNoRun) {
     FunkProg* f = FunkProg_Fenster();
     Bildschirmmaße.Bildbreite = 30000;
     Bildschirmmaße.Bildhöhe = 30000;
-    long seiten = 0;
     {
-        std::ifstream statm("/proc/self/statm");
-        statm >> seiten;
+        Adressraum_Begrenzung grenze(rlim_t(256) << 20);
+        ASSERT_TRUE(grenze.Aktiv());
+        f->SePosM->click();
     }
-    ASSERT_GT(seiten, 0);
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &alt), 0);
-    rlimit eng = alt;
-    eng.rlim_cur = static_cast<rlim_t>(seiten) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &eng), 0);
-    f->SePosM->click();
-    setrlimit(RLIMIT_AS, &alt);
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
     EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());

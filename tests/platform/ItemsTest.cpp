@@ -1,3 +1,4 @@
+#include "Testdateien.h"
 #include "platform/Items.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +19,7 @@ std::vector<std::string> Alle_Items(ItemLeser& r) {
     return v;
 }
 
-class ItemDatei : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("quor_items_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Schreiben(const std::string& name, const std::string& bytes) {
-        std::string p = (ordner / name).string();
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    static std::string Bytes(const std::string& p) {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    fs::path ordner;
-};
+using ItemDatei = Testdateien;
 
 }  // namespace
 
@@ -131,13 +113,13 @@ TEST(ItemLeser, ZeileLesen) {
 }
 
 TEST_F(ItemDatei, DateiMitBomUndWindows1252) {
-    std::string p1 = Schreiben("bom.dat", "\xEF\xBB\xBF\"Name\",1\r\n");
+    std::string p1 = Datei("bom.dat", "\xEF\xBB\xBF\"Name\",1\r\n");
     ItemLeser r1;
     ASSERT_TRUE(r1.Öffnen(p1));
     std::string s;
     ASSERT_TRUE(r1.Lesen(s));
     EXPECT_EQ(s, "Name");
-    std::string p2 = Schreiben("ansi.dat", "\"M\xFCller\",\"H\xF6he\"\r\n");
+    std::string p2 = Datei("ansi.dat", "\"M\xFCller\",\"H\xF6he\"\r\n");
     ItemLeser r2;
     ASSERT_TRUE(r2.Öffnen(p2));
     EXPECT_EQ(Alle_Items(r2), (std::vector<std::string>{"M\xC3\xBCller", "H\xC3\xB6he"}));

@@ -1,3 +1,4 @@
+#include "Testdateien.h"
 #include "platform/Textdatei.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Textdateien : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ordner = fs::temp_directory_path() / ("quor_text_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Datei(const std::string& name, const std::string& bytes) {
-        std::string p = (ordner / name).string();
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    static std::string Bytes(const std::string& p) {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    fs::path ordner;
-};
+using Textdateien = Testdateien;
 
 }  // namespace
 
