@@ -312,9 +312,13 @@ TEST(Schutzabstandsprüfung, ChangeOfTheBox) {
         const TSchutzabstandsänderung r = Schutzabstand_Ändern(f.text);
         EXPECT_EQ(r.Meldung, f.meldung);
         EXPECT_EQ(r.Wert_Setzen, f.wert_setzen);
-        if (f.wert_setzen) EXPECT_EQ(r.Wert, f.wert);
+        if (f.wert_setzen) {
+            EXPECT_EQ(r.Wert, f.wert);
+        }
         EXPECT_EQ(r.Ändern, f.ändern);
-        if (f.ändern || r.Caret_Ans_Ende) EXPECT_EQ(r.Neuer_Text, f.neu);
+        if (f.ändern || r.Caret_Ans_Ende) {
+            EXPECT_EQ(r.Neuer_Text, f.neu);
+        }
     }
 }
 
