@@ -7,8 +7,6 @@
 
 #include "display/Darstellung.h"
 #include "display/FunkProg.h"
-#include "display/Gitternetz.h"
-#include "engine/Geländeraster.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
@@ -19,7 +17,6 @@
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
-#include "run/ui/Fortschritt.h"
 #include "run/ui/SenderPBer.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
@@ -122,15 +119,7 @@ void Mehrfachberechnung_Starten() {
     // activated with: the scale follows it at once, not only at the next activation.
     if (FunkProg_Geladen()) FunkProg_Fenster()->Maßstab_Zeichnen();
     Eckdatei_Schreiben(true);
-    Gitternetz_Beschriften();
-
-    Fortschritt_Einrichten();
-    int16_t fehlgeschlagen = 0;
-    Geländedaten_Einlesen(fehlgeschlagen);
-    if (fehlgeschlagen > 0) {
-        Kartenmenüs_Lauf_Beendet();
-        return;
-    }
+    if (!Gitter_Und_Gelände_Laden()) return;
     Rasterschritte_Setzen(Zahlwert(Laufparameter.Seitenlänge_Text));
 
     SenderPBer& fortschritt = SenderPBer_Fenster();

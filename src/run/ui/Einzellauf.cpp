@@ -81,6 +81,18 @@ void Kartenbild_Vorbereiten(FunkProg& f) {
     Durchgang_Vorbereiten(f);
 }
 
+bool Gitter_Und_Gelände_Laden() {
+    Gitternetz_Beschriften();
+    Fortschritt_Einrichten();
+    int16_t fehlgeschlagen = 0;
+    Geländedaten_Einlesen(fehlgeschlagen);
+    if (fehlgeschlagen > 0) {
+        Kartenmenüs_Lauf_Beendet();
+        return false;
+    }
+    return true;
+}
+
 void Berechnung_Starten() {
     FunkProg* f = FunkProg_Fenster();
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
@@ -108,15 +120,7 @@ void Berechnung_Starten() {
 
     Einzelgebiet_Berechnen(p, S);
     Eckdatei_Schreiben(false);
-    Gitternetz_Beschriften();
-
-    Fortschritt_Einrichten();
-    int16_t fehlgeschlagen = 0;
-    Geländedaten_Einlesen(fehlgeschlagen);
-    if (fehlgeschlagen > 0) {
-        Kartenmenüs_Lauf_Beendet();
-        return;
-    }
+    if (!Gitter_Und_Gelände_Laden()) return;
 
     Rasterschritte_Setzen(S);
     Shapedatei_Anlegen(Shapelauf::Einzelstation);

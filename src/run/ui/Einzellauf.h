@@ -32,6 +32,11 @@ void Durchgang_Takt(QTimer* FunkProg::*timer, int16_t (*zellschritt)(), void (*e
 // reported (texts 146, 147 and 148 on three lines) and gives false.
 bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg);
 
+// Labels the graticule of the laid-out area and loads its terrain with the progress window. When
+// the load fails (its messages are shown) the items of a new input are enabled again, so the
+// display can be left, and the result is false: the set-up then starts no run.
+bool Gitter_Und_Gelände_Laden();
+
 // Before a pass: the map picture emptied, the window's automatic redraw off, the result menus
 // locked and the pointer handling off.
 void Durchgang_Vorbereiten(FunkProg& f);
