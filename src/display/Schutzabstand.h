@@ -1,26 +1,20 @@
-// The protection-ratio dialog: before a several-station run in which two stations share a whole
-// MHz, it takes the protection ratio of the interference pass in dB and then starts the run.
+// What a change of the protection-ratio box does, as a function of its text, without any window:
+// the dialog (display/Schutzabstand.h) applies the result to its box and to Schutzabstand_dB.
 #pragma once
 
-#include <QWidget>
+#include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class Schutzabstand : public QWidget {
-public:
-    Schutzabstand();  // the load: centred, no caption, the texts
-
-    QLineEdit* SchuAbst;
-    QPushButton* SCH_W;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-
-    void SchuAbst_Change();
-    void SCH_W_Click();
+struct TSchutzabstandsänderung {
+    int Meldung = 0;              // language text of the message box to show first, 0 none
+    bool Wert_Setzen = false;     // Laufparameter.Schutzabstand_dB gets Wert
+    double Wert = 0;
+    bool Ändern = false;          // the box gets Neuer_Text (which raises its change again)
+    std::string Neuer_Text;
+    bool Caret_Ans_Ende = false;  // the caret goes behind the text
 };
 
-// Shows the dialog without waiting; the box keeps what it held the last time.
-void Schutzabstand_Zeigen();
-// The dialog (loaded on first use).
-Schutzabstand& Schutzabstand_Fenster();
+// An empty box is left alone. A text of more than five characters is cut to its first five
+// (text 293). Otherwise the number filter: an invalid text empties the box (text 276); a valid
+// one is the new protection ratio, and its normalised form stays in the box when it is 0 or more,
+// while a negative one empties the box (text 277).
+TSchutzabstandsänderung Schutzabstand_Ändern(const std::string& text);

@@ -1,30 +1,29 @@
-// Commit of the station in the input form into the station record and the run parameters, and
-// the form as the Qt-free commit and last-input load see it.
+// The commit of one station from the input form into the station record and the run values, the
+// equal-frequency check before a several-station run, and the name check of a station that goes
+// into the catalogue.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "startup/Eingabeformular.h"
+#include "input/Eingabeformular.h"
 
-class Eingabe;
+// Commits the boxes of the form into entry Aktuelle_Funkstelle of Funkstelle and into
+// Laufparameter: defaults of empty boxes, decimal coordinates, terrain height of the site (with
+// the question when the site height entered differs), ERP, HCM codes, thresholds in the model's
+// unit, side length, the catalogue patterns (also kept as the station's own pair in
+// Stationsdiagramme), and finally Last_Input.dat.
+// fehlgeschlagen = 0 committed, 1 refused: a message was shown, the focus is where the failing
+// step put it, and what the steps before wrote stays written.
+// Code fills and boxes never left skip the leave checks, so the commit checks again what they
+// guard: the time percentage (1, 10 or 50), at least 30 MHz, the power unit, the gain and the
+// threshold ranges.
+void Eingaben_Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen);
 
-// The boxes and options of an input form: texts set run the boxes' Change checks, options
-// selected their click handling, as if the user had typed or clicked.
-class Formzugriff : public Eingabeformular {
-public:
-    explicit Formzugriff(Eingabe& form) : form_(form) {}
-    std::string Text(Kasten k) const override;
-    void Text_Setzen(Kasten k, const std::string& text) override;
-    bool Gewählt(Option o) const override;
-    void Wählen(Option o) override;
-    void Fokus_Setzen(Kasten k) override;
-    void Sichtbar_Setzen(Kasten k, bool sichtbar) override;
-    void Freigeben(Kasten k, bool frei) override;
+// Gleiche_Frequenz := -1 when two different stations of the input have the same whole MHz.
+void Gleiche_Frequenz_Prüfen();
 
-private:
-    Eingabe& form_;
-};
-
-// Checks every box of the program's input form again and commits entry Aktuelle_Funkstelle;
-// fehlgeschlagen = 1 when refused (the form then stays as the failing step left it), else 0.
-void Eingaben_Übernehmen(int16_t& fehlgeschlagen);
+// Why a committed station cannot go into the catalogue under its name: empty (text 314), or the
+// name of a catalogue entry, exactly (text 314, a line break, "'", the name, text 210).
+// Empty when it can.
+std::string Katalogname_Ablehnung(const std::string& name);

@@ -6,7 +6,7 @@
 
 #include "engine/Profil.h"
 #include "platform/Zahlen.h"
-#include "run/Kartenlayout.h"
+#include "display/Kartenlayout.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "run/Kartenlayout.h"
+#include "display/Kartenlayout.h"
 
 // Frame of a several-station run: the smallest box around stations 0 .. Anzahl_Funkstellen - 1,
 // widened on every side by the margin M (km), on one pixel size for both directions.

@@ -4,10 +4,10 @@
 // circle and markers, the menus at the end, broken overlay files, and the window events let through
 // between the groups.
 
-#include "display/Darstellung.h"
+#include "display/ui/Darstellung.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "input/Eingabefenster.h"
+#include "input/ui/Eingabefenster.h"
 #include "startup/Helfer.h"
 
 #include "Kartenfenster_Umgebung.h"

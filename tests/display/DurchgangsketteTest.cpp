@@ -2,13 +2,13 @@
 // terrain of the Lake Erie shore, at step 3 with a margin of 5 km: the set-up, the chain of
 // passes with its timers, panels and legends, the files every pass leaves, and the refusals.
 // The area and the station pixels of the two-station case come from tests/run/erwartung_mehrfach.py.
-#include "display/FunkProg.h"
+#include "display/ui/FunkProg.h"
 #include "Adressraum.h"
-#include "display/Schutzabstand.h"
+#include "display/ui/Schutzabstand.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/ui/Bildfeld.h"
-#include "run/Kartenlayout.h"
-#include "run/Kartenmenüs.h"
+#include "display/Kartenlayout.h"
+#include "display/Kartenmenüs.h"
 #include "run/Laufstart.h"
 #include "run/Shapeausgabe.h"
 #include "run/ui/SenderPBer.h"

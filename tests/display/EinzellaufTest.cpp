@@ -1,8 +1,8 @@
 // A one-station run on the map window of the 1024 x 768 screen (map 656 x 589), placed with the
 // centre choice, on the sample terrain around a station on the south shore of Lake Erie.
 // Frames and cell positions come from tests/run/erwartung_lauf.py.
-#include "run/Kartenmenüs.h"
-#include "display/FunkProg.h"
+#include "display/Kartenmenüs.h"
+#include "display/ui/FunkProg.h"
 #include "Adressraum.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Tervoldmodell.h"

@@ -1,5 +1,5 @@
 // The graticule on the map window: tick lines on the surface and the 48 labels.
-#include "display/Gitternetz.h"
+#include "display/ui/Gitternetz.h"
 #include "platform/ui/Bildfeld.h"
 
 #include "Kartenfenster_Umgebung.h"

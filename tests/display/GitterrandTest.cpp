@@ -1,5 +1,5 @@
 // Graticule ticks and labels computed from the area's corners.
-#include "run/Gitterrand.h"
+#include "display/Gitternetz.h"
 
 #include "Kartenfenster_Umgebung.h"
 

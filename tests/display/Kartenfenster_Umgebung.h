@@ -3,10 +3,10 @@
 // counts the run starts here; the run itself has tests of its own.
 #pragma once
 
-#include "display/FunkProg.h"
-#include "display/Kartendialoge.h"
+#include "display/ui/FunkProg.h"
+#include "display/ui/Kartendialoge.h"
 #include "platform/Meldungen.h"
-#include "run/Kartenmenüs.h"
+#include "display/Kartenmenüs.h"
 #include "startup/Records.h"
 
 #include <QApplication>

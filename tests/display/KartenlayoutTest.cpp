@@ -1,5 +1,5 @@
 // What the side panel, legend and scale show and where the station is placed, without a window.
-#include "run/Kartenlayout.h"
+#include "display/Kartenlayout.h"
 #include "startup/Koordinatentexte.h"
 
 #include "Kartenfenster_Umgebung.h"

@@ -1,6 +1,6 @@
 // The protection-ratio dialog through its widgets: the load, what typing into the box does, Enter,
 // and the button with an empty box. The start of the run from it is in DurchgangsketteTest.cpp.
-#include "display/Schutzabstand.h"
+#include "display/ui/Schutzabstand.h"
 
 #include "Kartenfenster_Umgebung.h"
 

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "input/Anz_Funkst.h"
-#include "input/Eingabefenster.h"
+#include "input/ui/Anz_Funkst.h"
+#include "input/ui/Eingabefenster.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "input/Eingabe.h"
+#include "input/ui/Eingabe.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Records.h"

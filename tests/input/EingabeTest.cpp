@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "input/Fenster_Vorläufig.h"
+#include "input/ui/Fenster_Vorläufig.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
-#include "startup/Eingabelayout.h"
+#include "input/Eingabelayout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The box checks and the layout tables as functions, without windows.
-#include "startup/Eingabelayout.h"
-#include "startup/Eingabeprüfung.h"
+#include "input/Eingabelayout.h"
+#include "input/Eingabeprüfung.h"
 
 #include <gtest/gtest.h>
 

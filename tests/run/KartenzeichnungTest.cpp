@@ -1,8 +1,8 @@
 // Where overlays land on the map picture: the point-to-pixel mapping, the vertex pre-test, the
 // crosses, and where names and texts are placed, checked against values worked out by hand.
 
-#include "run/Kartenzeichnung.h"
-#include "run/Overlaydaten.h"
+#include "display/Kartenzeichnung.h"
+#include "display/Overlaydaten.h"
 #include "startup/Records.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // villages and region files, the choice of the villages file, finding files regardless of letter
 // case, the region list, broken input, and the committed sample tree.
 
-#include "run/Overlaydaten.h"
+#include "display/Overlaydaten.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 
 #include "../engine/Kachelhelfer.h"
 #include "Arbeitsordner.h"
-#include "display/FunkProg.h"
-#include "input/Eingabefenster.h"
+#include "display/ui/FunkProg.h"
+#include "input/ui/Eingabefenster.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "startup/Records.h"

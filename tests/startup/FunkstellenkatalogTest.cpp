@@ -4,7 +4,7 @@
 
 #include "Arbeitsordner.h"
 #include "platform/Meldungen.h"
-#include "startup/Funkstellenkatalog.h"
+#include "catalogue/Funkstellenkatalog.h"
 #include "startup/Records.h"
 
 namespace {

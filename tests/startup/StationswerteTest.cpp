@@ -6,7 +6,7 @@
 
 #include "Arbeitsordner.h"
 #include "startup/Records.h"
-#include "startup/Stationswerte.h"
+#include "input/Stationswerte.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "../engine/Kachelhelfer.h"
 #include "Arbeitsordner.h"
 #include "platform/Meldungen.h"
-#include "startup/Eingabeformular.h"
-#include "startup/Letzte_Eingabe.h"
+#include "input/Eingabeformular.h"
+#include "input/Letzte_Eingabe.h"
 #include "startup/Records.h"
-#include "startup/Stationsübernahme_Kern.h"
+#include "input/Stationsübernahme.h"
 
 namespace fs = std::filesystem;
 

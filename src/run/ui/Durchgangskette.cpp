@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "display/Darstellung.h"
-#include "display/FunkProg.h"
+#include "display/ui/Darstellung.h"
+#include "display/ui/FunkProg.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
-#include "run/Kartenlayout.h"
-#include "run/Kartenmenüs.h"
+#include "display/Kartenlayout.h"
+#include "display/Kartenmenüs.h"
 #include "run/Laufstart.h"
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"

@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "display/Darstellung.h"
-#include "display/FunkProg.h"
-#include "display/Gitternetz.h"
+#include "display/ui/Darstellung.h"
+#include "display/ui/FunkProg.h"
+#include "display/ui/Gitternetz.h"
 #include "engine/Geländeraster.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "run/Ergebnisdateien.h"
-#include "run/Kartenmenüs.h"
+#include "display/Kartenmenüs.h"
 #include "run/Laufstart.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"

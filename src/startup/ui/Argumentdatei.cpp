@@ -5,15 +5,15 @@
 
 #include <array>
 
-#include "display/FunkProg.h"
+#include "display/ui/FunkProg.h"
 #include "engine/Geländehöhe.h"
-#include "input/Eingabefenster.h"
+#include "input/ui/Eingabefenster.h"
 #include "platform/Dateipfade.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "startup/Records.h"
-#include "startup/Stationswerte.h"
+#include "input/Stationswerte.h"
 #include "startup/Voreinstellungen.h"
 #include "startup/ui/Startfenster.h"
 

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "display/Overlaydateien.h"
+#include "display/Overlaydaten.h"
 #include "engine/Ausbreitungskurven.h"
-#include "input/Eingabefenster.h"
+#include "input/ui/Eingabefenster.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Meldungsfenster.h"
 #include "startup/Bildschirmmaße.h"
-#include "startup/Funkstellenkatalog.h"
+#include "catalogue/Funkstellenkatalog.h"
 #include "startup/Ordner.h"
 #include "startup/Pfaddatei.h"
 #include "startup/Records.h"

@@ -1,14 +1,14 @@
-#include "display/Darstellung.h"
+#include "display/ui/Darstellung.h"
 
-#include "display/FunkProg.h"
+#include "display/ui/FunkProg.h"
 #include "engine/Profil.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "run/Kartenlayout.h"
-#include "run/Kartenmenüs.h"
-#include "run/Kartenzeichnung.h"
-#include "run/Overlaydaten.h"
+#include "display/Kartenlayout.h"
+#include "display/Kartenmenüs.h"
+#include "display/Kartenzeichnung.h"
+#include "display/Overlaydaten.h"
 #include "startup/Records.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "startup/Eingabelayout.h"
+#include "input/Eingabelayout.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "run/Kartenzeichnung.h"
+#include "display/Kartenzeichnung.h"
 
 #include "platform/Zahlen.h"
-#include "run/Overlaydaten.h"
+#include "display/Overlaydaten.h"
 #include "startup/Helfer.h"
 #include "startup/Records.h"
 

@@ -1,4 +1,4 @@
-#include "run/Overlaydaten.h"
+#include "display/Overlaydaten.h"
 
 #include "platform/Dateipfade.h"
 

@@ -1,6 +1,6 @@
 // Stand-ins of the map window's dialogs until they are built: each is a small window that shows
 // only the caption of the menu item that opened it. Their object names are the dialogs' names.
-#include "display/Kartendialoge.h"
+#include "display/ui/Kartendialoge.h"
 
 #include "startup/Records.h"
 

@@ -1,4 +1,4 @@
-#include "input/Anz_Funkst.h"
+#include "input/ui/Anz_Funkst.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "input/Eingabefenster.h"
+#include "input/ui/Eingabefenster.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Eingabeprüfung.h"
+#include "input/Eingabeprüfung.h"
 #include "startup/Records.h"
 
 namespace {

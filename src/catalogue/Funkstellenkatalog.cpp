@@ -1,4 +1,4 @@
-#include "startup/Funkstellenkatalog.h"
+#include "catalogue/Funkstellenkatalog.h"
 
 #include <limits>
 #include <string>

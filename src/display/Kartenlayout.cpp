@@ -1,4 +1,4 @@
-#include "run/Kartenlayout.h"
+#include "display/Kartenlayout.h"
 
 #include "platform/Zahlen.h"
 #include "startup/Records.h"

@@ -1,4 +1,4 @@
-#include "startup/Eingabeprüfung.h"
+#include "input/Eingabeprüfung.h"
 
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"

@@ -1,4 +1,4 @@
-#include "input/Eingabe.h"
+#include "input/ui/Eingabe.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,21 +12,21 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "catalogue/Funkstellenkatalog_Datei.h"
-#include "display/FunkProg.h"
-#include "display/Schutzabstand.h"
-#include "input/Eingabefenster.h"
-#include "input/Fenster_Vorläufig.h"
-#include "input/Stationsübernahme.h"
+#include "catalogue/Funkstellenkatalog.h"
+#include "display/ui/FunkProg.h"
+#include "display/ui/Schutzabstand.h"
+#include "input/ui/Eingabefenster.h"
+#include "input/ui/Fenster_Vorläufig.h"
+#include "input/ui/Stationsübernahme.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "run/Laufstart.h"
-#include "startup/Eingabelayout.h"
-#include "startup/Letzte_Eingabe.h"
+#include "input/Eingabelayout.h"
+#include "input/Letzte_Eingabe.h"
 #include "startup/Records.h"
-#include "startup/Stationsübernahme_Kern.h"
+#include "input/Stationsübernahme.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
 

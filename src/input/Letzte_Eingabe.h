@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "startup/Eingabeformular.h"
+#include "input/Eingabeformular.h"
 
 // The 32 text items of station i in the file's order; items 11 and 27 to 32 are run values.
 // The run file on the command line holds the same items.

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "run/Kartenlayout.h"
+#include "display/Kartenlayout.h"
 
 class Bildfeld;
 class QAction;

@@ -1,4 +1,4 @@
-#include "startup/Stationswerte.h"
+#include "input/Stationswerte.h"
 
 #include "engine/HCM_Antennen.h"
 #include "platform/Items.h"

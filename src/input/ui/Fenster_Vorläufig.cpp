@@ -1,4 +1,4 @@
-#include "input/Fenster_Vorläufig.h"
+#include "input/ui/Fenster_Vorläufig.h"
 
 #include <QLabel>
 #include <QMap>

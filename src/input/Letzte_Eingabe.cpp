@@ -1,4 +1,4 @@
-#include "startup/Letzte_Eingabe.h"
+#include "input/Letzte_Eingabe.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
-#include "startup/Eingabeprüfung.h"
+#include "input/Eingabeprüfung.h"
 #include "startup/Ordner.h"
 #include "startup/Records.h"
 

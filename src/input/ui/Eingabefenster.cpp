@@ -1,10 +1,10 @@
-#include "input/Eingabefenster.h"
+#include "input/ui/Eingabefenster.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "input/Anz_Funkst.h"
-#include "input/Eingabe.h"
+#include "input/ui/Anz_Funkst.h"
+#include "input/ui/Eingabe.h"
 #include "platform/ui/Fensteraktivierung.h"
 
 Eingabe* Eingabe_Form() {

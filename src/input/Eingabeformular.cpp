@@ -1,4 +1,4 @@
-#include "startup/Eingabeformular.h"
+#include "input/Eingabeformular.h"
 
 const char* Kastenname(Kasten k) {
     static const char* const namen[KASTEN_ANZAHL] = {

@@ -8,7 +8,7 @@
 
 #include <QMainWindow>
 
-#include "startup/Eingabeprüfung.h"
+#include "input/Eingabeprüfung.h"
 
 class QAction;
 class QComboBox;

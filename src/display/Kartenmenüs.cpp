@@ -1,4 +1,4 @@
-#include "run/Kartenmenüs.h"
+#include "display/Kartenmenüs.h"
 
 #include <initializer_list>
 

@@ -1,0 +1,17 @@
+# Fails when a source or header outside a ui/ folder under QUELLEN includes a Qt header: the
+# engine, the file formats and the logic of the windows stay testable and fast without Qt.
+file(GLOB_RECURSE dateien RELATIVE "${QUELLEN}" "${QUELLEN}/*.h" "${QUELLEN}/*.cpp")
+set(verstöße "")
+foreach(datei IN LISTS dateien)
+  if(datei MATCHES "(^|/)ui/" OR datei STREQUAL "main.cpp")
+    continue()
+  endif()
+  file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+  foreach(zeile IN LISTS zeilen)
+    list(APPEND verstöße "${datei}: ${zeile}")
+  endforeach()
+endforeach()
+if(verstöße)
+  list(JOIN verstöße "\n" text)
+  message(FATAL_ERROR "Qt header outside a ui/ folder:\n${text}")
+endif()

@@ -1,7 +1,0 @@
-// The station catalogue file Station_data/Stations.dat: 34 items per record (32 quoted texts, the
-// coordinate order and the minute format as bare integers), read into Funkstellenkatalog.
-#pragma once
-
-// Replaces the catalogue in memory by the file's records. A missing or unreadable file leaves
-// Katalog_Anzahl at 0 without a message; an incomplete last record is not counted.
-void Funkstellenkatalog_Lesen();
