@@ -4,6 +4,7 @@
 
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
+#include "startup/Helfer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,7 @@ double Le_Double(const unsigned char* b) {
     return d;
 }
 
-constexpr double PI = 3.14159265358979;
-double Grad(double bogen) { return bogen * 180 / PI; }
+double Grad(double bogen) { return bogen * 180 / PI_WERT; }
 
 std::string Reg_Name(int nummer) { return "Reg" + Format(nummer, "00") + ".dat"; }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 
 double In_0_360(double w) {
     if (w >= 0 && w < 360) return w;
@@ -79,7 +78,7 @@ void Antennendämpfung_Punkt(double& dämpfung) {
         if (Pfadprofil.Entfernung == 0)
             psi = 0;
         else
-            psi = e - std::atan(dh / (1000 * Pfadprofil.Entfernung)) * 180 / PI;
+            psi = e - std::atan(dh / (1000 * Pfadprofil.Entfernung)) * 180 / PI_WERT;
         if (psi < 0) psi += 360;
         AV = Musterwert(artV, codeV, tabV, psi);
     }

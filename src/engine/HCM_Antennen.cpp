@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
 const double WURZEL2 = std::sqrt(2.0);
 
 bool Ziffer(char z) { return z >= '0' && z <= '9'; }
@@ -92,10 +91,10 @@ void HCM_Dämpfung(const std::string& code, const double& winkel, double& dämpf
         E = std::fabs(4 * d * c / (c * c * (4 * d - 1) + 1));
     } else if (typ("LA")) {
         if (A <= 0 || A > 120) return ungültig();
-        const double t = PI * a / 180;
-        const double tA = PI * A / 180;
+        const double t = PI_WERT * a / 180;
+        const double tA = PI_WERT * A / 180;
         if (std::fabs(t) <= 1.5 * tA)
-            E = std::cos((1 - std::cos((PI / 3) * t / tA)) * PI / 2);
+            E = std::cos((1 - std::cos((PI_WERT / 3) * t / tA)) * PI_WERT / 2);
         else
             E = X;
     } else if (typ("KA")) {
@@ -104,13 +103,13 @@ void HCM_Dämpfung(const std::string& code, const double& winkel, double& dämpf
         E = ((1 - d) * c + Wurzel0(c * c * (1 - d) * (1 - d) + 4 * d)) / 2;
     } else if (typ("CA")) {
         if (A > 100) return ungültig();
-        E = Cosinus_Feld(A / 100.0, std::cos(PI * a / 90));
+        E = Cosinus_Feld(A / 100.0, std::cos(PI_WERT * a / 90));
     } else if (typ("CB")) {
         if (A > 100) return ungültig();
-        E = Cosinus_Feld(A / 100.0, std::cos(PI * a / 60));
+        E = Cosinus_Feld(A / 100.0, std::cos(PI_WERT * a / 60));
     } else if (typ("CC")) {
         if (A > 100) return ungültig();
-        E = Cosinus_Feld(A / 100.0, std::cos(PI * a / 45));
+        E = Cosinus_Feld(A / 100.0, std::cos(PI_WERT * a / 45));
     } else if (typ("TA")) {
         if (A < 1 || A > 890) return ungültig();
         if (c > 0)

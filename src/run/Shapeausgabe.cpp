@@ -10,6 +10,7 @@
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "startup/Koordinatentexte.h"
+#include "startup/Helfer.h"
 #include "startup/Records.h"
 
 namespace {
@@ -279,7 +280,7 @@ void Shapedatei_Schließen() {
 
 void UTM32_Reihe(double länge, double breite, double& rechtswert, double& hochwert) {
     constexpr double a = 6378137.0, b = 6356752.314;
-    constexpr double pi = 3.14159265358979, rho = pi / 180, k0 = 0.9996;
+    constexpr double rho = PI_WERT / 180, k0 = 0.9996;
     constexpr double c = a * a / b;
     constexpr double e2 = (a * a - b * b) / (b * b);  // second eccentricity squared
     constexpr double e4 = e2 * e2, e6 = e4 * e2, e8 = e6 * e2;

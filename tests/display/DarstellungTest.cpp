@@ -7,7 +7,7 @@
 #include "display/ui/Darstellung.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "startup/Helfer.h"
 
 #include "Kartenfenster_Umgebung.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "display/Kartenlayout.h"
 #include "display/Kartenmenüs.h"
-#include "run/Laufstart.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/ui/SenderPBer.h"
 

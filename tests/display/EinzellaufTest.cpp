@@ -7,7 +7,7 @@
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Tervoldmodell.h"
 #include "platform/ui/Bildfeld.h"
-#include "run/Laufstart.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"

@@ -1,6 +1,6 @@
 // The map window on a 1024 x 768 screen: layout, panel, legend, scale, menus, placement, leaving.
 #include "display/ui/FunkProg.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "run/Ergebnisdateien.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "input/ui/Anz_Funkst.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 
 namespace {
 

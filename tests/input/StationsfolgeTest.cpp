@@ -17,11 +17,10 @@
 #include "display/ui/FunkProg.h"
 #include "display/ui/Schutzabstand.h"
 #include "input/ui/Anz_Funkst.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "input/ui/Fenster_Vorläufig.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/Zahlen.h"
-#include "run/Laufstart.h"
 
 namespace fs = std::filesystem;
 

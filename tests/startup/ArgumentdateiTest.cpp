@@ -19,7 +19,7 @@
 #include "../engine/Kachelhelfer.h"
 #include "Arbeitsordner.h"
 #include "display/ui/FunkProg.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "startup/Records.h"

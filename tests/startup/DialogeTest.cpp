@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "Arbeitsordner.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
 #include "startup/Voreinstellungen.h"

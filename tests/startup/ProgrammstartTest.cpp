@@ -11,7 +11,7 @@
 #include <set>
 
 #include "Arbeitsordner.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Meldungsfenster.h"
 #include "startup/Records.h"

@@ -29,9 +29,6 @@ QColor Farbe(int zeile) {
     return QColor(f[0], f[1], f[2]);
 }
 
-// The picture of the loaded map window; nullptr while none is loaded.
-Bildfeld* Kartenbild() { return FunkProg_Geladen() ? FunkProg_Fenster()->PictFst : nullptr; }
-
 void Linie(Bildfeld& bild, const TStrecke& s) { bild.Line(s.x1, s.y1, s.x2, s.y2); }
 
 // Window events between the overlay groups. User input waits: a click must not leave or rebuild

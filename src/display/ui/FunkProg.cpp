@@ -2,16 +2,14 @@
 
 #include "display/ui/Darstellung.h"
 #include "display/ui/Kartendialoge.h"
-#include "input/ui/Eingabefenster.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "display/Kartenlayout.h"
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "run/Laufstart.h"
-#include "run/ui/Durchgangskette.h"
-#include "run/ui/Einzellauf.h"
+#include "platform/ui/Fenstereinstiege.h"
+#include "run/Mehrfachlauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
 
@@ -573,4 +571,69 @@ void Anzeige_Verlassen() {
     Kartendialoge_Verbergen();
     FunkProg_Entladen();
     Eingabe_Felder_Leeren();
+}
+
+// ---------------------------------------------------------------- what the passes reach
+
+Bildfeld* Kartenbild() { return geladen ? geladen->PictFst : nullptr; }
+Bildfeld* Kartenfläche() { return geladen ? geladen->Fläche : nullptr; }
+
+QTimer* Kartentimer(int n) {
+    if (!geladen) return nullptr;
+    return n == 1 ? geladen->Timer1 : n == 2 ? geladen->Timer2 : geladen->Timer3;
+}
+
+void Karte_Maßstab_Zeichnen() { FunkProg_Fenster()->Maßstab_Zeichnen(); }
+void Karte_Programmende() { FunkProg::Programmende(); }
+
+void Stationstafel_Zeigen(int16_t p) {
+    if (!FunkProg_Geladen()) return;
+    FunkProg& f = *FunkProg_Fenster();
+    const TFunkstelle& F = Funkstelle;
+    f.LabZähler->setText(Q(Zählertext()));
+    f.FPTxNam->setText(Q(F.Funkstelle_Name[p]));
+    f.LabTxKoo->setText(Q(Funkstelle_Koordinaten_Text()));
+    f.LabTxKoo->show();
+    f.Stationswerte_Zeigen(p, Laufdiagrammzeilen);
+}
+
+// The panel of a pass over all stations: its title, no station values.
+void Gesamttafel_Zeigen(int titel) {
+    if (!FunkProg_Geladen()) return;
+    FunkProg& f = *FunkProg_Fenster();
+    f.LabZähler->hide();
+    f.FPTxNam->setText(Text(titel));
+    for (QLabel* l : {f.LabTxKoo, f.LabTxAhW, f.LabMSLEW, f.LabMSLDW, f.LabFreW, f.LabLstgW, f.LabKaDW, f.LabAGwW})
+        l->setText(QString());
+    for (QLabel* l : {f.LabHAntW, f.LabAzimT, f.LabAzimW, f.LabVAntW, f.LabElevT, f.LabElevW}) l->hide();
+}
+
+// The interference classes are rows 11, 12 and 1 of the colour table; the fourth row is hidden.
+void Störungslegende_Zeigen() {
+    if (!FunkProg_Geladen()) return;
+    FunkProg& f = *FunkProg_Fenster();
+    f.LabSchwÜ->setText(Text(131));
+    f.LabKleinste->setText(Text(132));
+    Hintergrund(f.Kleinste, Farbe(11));
+    f.LabMittlere->setText(Text(133));
+    Hintergrund(f.Mittlere, Farbe(12));
+    f.LabZweite->setText(Text(498));
+    Hintergrund(f.Zweite, Farbe(1));
+    f.LabGrößte->hide();
+    f.Größte->hide();
+}
+
+void Wertelegende_Zeigen() {
+    if (!FunkProg_Geladen()) return;
+    FunkProg& f = *FunkProg_Fenster();
+    const auto& l = Laufparameter;
+    f.LabSchwÜ->setText(Text(l.Modellname == MODELL_TERVOLD ? 127 : 128));
+    f.LabKleinste->setText(Q(Sprachtexte[129] + " " + l.Schwelle1_Text));
+    Hintergrund(f.Kleinste, Farbe(1));
+    f.LabMittlere->setText(Q(Sprachtexte[130] + " " + l.Schwelle1_Text));
+    Hintergrund(f.Mittlere, Farbe(2));
+    f.LabZweite->setText(Q(Sprachtexte[130] + " " + l.Schwelle2_Text));
+    Hintergrund(f.Zweite, Farbe(3));
+    f.LabGrößte->show();
+    f.Größte->show();
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "display/Kartenlayout.h"
+#include "platform/ui/Fenstereinstiege.h"
 
 class Bildfeld;
 class QAction;
@@ -111,11 +112,5 @@ private:
 
 // The loaded map window; loads it when it is not loaded.
 FunkProg* FunkProg_Fenster();
-bool FunkProg_Geladen();
-// Shows the map window without waiting and activates it.
-void FunkProg_Zeigen();
-// Hides and unloads the map window; nothing refers to it afterwards.
-void FunkProg_Entladen();
-
-// The clean-up before a new input (menu items EineNeu and Mehr).
-void Anzeige_Verlassen();
+// FunkProg_Geladen, FunkProg_Zeigen, FunkProg_Entladen and Anzeige_Verlassen: see
+// platform/ui/Fenstereinstiege.h.

@@ -10,7 +10,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "run/Laufstart.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "display/Schutzabstand.h"
 #include "startup/Records.h"
 

@@ -20,7 +20,6 @@ public:
     void SCH_W_Click();
 };
 
-// Shows the dialog without waiting; the box keeps what it held the last time.
-void Schutzabstand_Zeigen();
+#include "platform/ui/Fenstereinstiege.h"
 // The dialog (loaded on first use).
 Schutzabstand& Schutzabstand_Fenster();

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Steuerereignisse.h"

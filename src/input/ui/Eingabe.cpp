@@ -13,22 +13,17 @@
 #include <QScreen>
 
 #include "catalogue/Funkstellenkatalog.h"
-#include "display/ui/FunkProg.h"
-#include "display/ui/Schutzabstand.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "input/ui/Fenster_Vorläufig.h"
 #include "input/ui/Stationsübernahme.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "run/Laufstart.h"
 #include "input/Eingabelayout.h"
 #include "input/Letzte_Eingabe.h"
 #include "startup/Records.h"
 #include "input/Stationsübernahme.h"
-#include "startup/ui/Einstellungsfenster.h"
-#include "startup/ui/PfadEinstell.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 // display; exactly one of the three timers is enabled from the set-up to the end of the chain.
 #pragma once
 
+#include "platform/ui/Fenstereinstiege.h"
+
 // Start of the pass of the next station (Aktuelle_Funkstelle + 1) on Timer1.
 void Nächste_Funkstelle();
 // Start of the strongest-value pass (view -1) on Timer2 and of the interference pass (view -2)
@@ -13,11 +15,5 @@ void Nächste_Funkstelle();
 void Maximum_Starten();
 void Störung_Starten();
 
-// Tick handlers of Timer2 and Timer3.
-void Maximum_Takt();
-void Störung_Takt();
-
-// The legend of the interference classes (rows 11, 12 and 1, the fourth row hidden), and back to
-// the legend of the value classes by the thresholds.
-void Störungslegende_Zeigen();
-void Wertelegende_Zeigen();
+// The tick handlers Maximum_Takt and Störung_Takt, and the legends of the interference and the
+// value classes, are entry points: platform/ui/Fenstereinstiege.h.

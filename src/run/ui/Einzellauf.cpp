@@ -3,16 +3,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "display/ui/Darstellung.h"
-#include "display/ui/FunkProg.h"
-#include "display/ui/Gitternetz.h"
 #include "engine/Geländeraster.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "run/Ergebnisdateien.h"
 #include "display/Kartenmenüs.h"
-#include "run/Laufstart.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Fortschritt.h"
@@ -26,7 +23,7 @@ namespace {
 
 std::string Bildmeldung() { return Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]; }
 
-void Durchgang_Beenden(FunkProg&) {
+void Durchgang_Beenden() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     Wertedatei_Schließen();
     Shapedatei_Schließen();
@@ -56,7 +53,7 @@ void Durchgang_Beenden(FunkProg&) {
 
 bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
     if (!FunkProg_Geladen()) return false;
-    if (!FunkProg_Fenster()->PictFst->Bild_Speichern(QString::fromStdString(bmp))) {
+    if (!Kartenbild()->Bild_Speichern(QString::fromStdString(bmp))) {
         Meldung(Bildmeldung());
         return false;
     }
@@ -64,21 +61,21 @@ bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
     return true;
 }
 
-void Durchgang_Vorbereiten(FunkProg& f) {
-    f.PictFst->Cls();
-    f.Fläche->AutoRedraw_Setzen(false);
+void Durchgang_Vorbereiten() {
+    Kartenbild()->Cls();
+    Kartenfläche()->AutoRedraw_Setzen(false);
     Kartenmenüs_Ergebnis_Sperren();
     Anzeigezustand.Anzeige_Fertig = NEIN;
 }
 
-void Kartenbild_Vorbereiten(FunkProg& f) {
+void Kartenbild_Vorbereiten() {
     const auto& b = Bildschirmmaße;
-    Bildfeld* bild = f.PictFst;
+    Bildfeld* bild = Kartenbild();
     bild->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
     bild->Bildgröße_Festlegen(b.Bildbreite - 1, b.Bildhöhe - 1);
     bild->AutoRedraw_Setzen(true);
     bild->show();
-    Durchgang_Vorbereiten(f);
+    Durchgang_Vorbereiten();
 }
 
 bool Gitter_Und_Gelände_Laden() {
@@ -94,7 +91,6 @@ bool Gitter_Und_Gelände_Laden() {
 }
 
 void Berechnung_Starten() {
-    FunkProg* f = FunkProg_Fenster();
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     const double S = Zahlwert(Laufparameter.Seitenlänge_Text);
     Kartenmenüs_Lauf_Beginnt();
@@ -103,7 +99,7 @@ void Berechnung_Starten() {
     // already half written.
     if (!Modell_Bekannt(Laufparameter.Modellname)) {
         Meldung(Sprachtexte[145]);
-        FunkProg::Programmende();
+        Karte_Programmende();
         return;
     }
     if (Einzelgebiet_Zu_Groß(S)) {
@@ -128,17 +124,16 @@ void Berechnung_Starten() {
     Laufzeiger_Setzen();
     Stationslauf_Beginnen();
 
-    Kartenbild_Vorbereiten(*f);
+    Kartenbild_Vorbereiten();
 
     // the empty picture is painted before the first batch; no click may start anything meanwhile
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    f->Timer1->start();
+    Kartentimer(1)->start();
 }
 
-void Durchgang_Takt(QTimer* FunkProg::*timer, int16_t (*zellschritt)(), void (*ende)(FunkProg&), bool menüs_sperren) {
+void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
-    FunkProg& f = *FunkProg_Fenster();
-    (f.*timer)->stop();
+    Kartentimer(timer)->stop();
     if (menüs_sperren) Kartenmenüs_Lauf_Beginnt();
 
     // the colour row of a cell is its class: 1 to 4 for values, 1, 11 and 12 for interference
@@ -147,25 +142,25 @@ void Durchgang_Takt(QTimer* FunkProg::*timer, int16_t (*zellschritt)(), void (*e
         const auto& c = Programmeinstellungen.Farbtabelle[k];
         farben[k] = QColor(c[0], c[1], c[2]);
     }
-    Bildfeld& bild = *f.PictFst;
+    Bildfeld& bild = *Kartenbild();
 
     const int32_t n = Stapelgröße();
     for (int32_t i = 0; i < n; ++i) {
         const int16_t klasse = zellschritt();
         if (klasse == 0) {
-            ende(f);
+            ende();
             return;
         }
         Zelle_Malen(bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, farben[klasse]);
     }
     if (Rasterlauf.Lauf_Y > Bildschirmmaße.Bildhöhe) {
-        ende(f);
+        ende();
         return;
     }
-    (f.*timer)->start();
+    Kartentimer(timer)->start();
 }
 
-void Stationslauf_Takt() { Durchgang_Takt(&FunkProg::Timer1, Zellschritt, Durchgang_Beenden, true); }
+void Stationslauf_Takt() { Durchgang_Takt(1, Zellschritt, Durchgang_Beenden, true); }
 
 void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
     if (Programmeinstellungen.Pixelschritt == 1) {
@@ -178,12 +173,8 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
 }
 
 void Laufdateien_Schliessen() {
-    if (FunkProg_Geladen()) {
-        FunkProg* f = FunkProg_Fenster();
-        f->Timer1->stop();
-        f->Timer2->stop();
-        f->Timer3->stop();
-    }
+    if (FunkProg_Geladen())
+        for (int n = 1; n <= 3; ++n) Kartentimer(n)->stop();
     Wertedatei_Schließen();
     Shapedatei_Schließen();
 }

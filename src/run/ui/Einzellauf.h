@@ -1,22 +1,20 @@
-// The station pass on the map window: the one-station run's set-up (Berechnung_Starten in
-// run/Laufstart.h), the tick of Timer1 that computes one batch of cells and paints their classes,
+// The station pass on the map window: the one-station run's set-up (Berechnung_Starten, an
+// entry point of platform/ui/Fenstereinstiege.h), the tick of Timer1 that computes one batch of cells and paints their classes,
 // and the end of the pass with its pictures and the hand-on to the next pass or the display.
 // The pieces every pass shares (the tick, the painting, the picture saving, the preparation of the
-// map picture) are here too; the several-station passes use them (run/ui/Mehrfachlauf.h).
+// map picture) are here too; the several-station passes use them (run/ui/Durchgangskette.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-class Bildfeld;
-class FunkProg;
-class QColor;
-class QTimer;
+#include "platform/ui/Fenstereinstiege.h"
 
-// Handler of FunkProg's Timer1: disables the timer, computes one batch (the map width over the
-// step, about one row), and enables the timer again until the walk is done; then ends the pass.
-// Never lets other events run, so it cannot be entered twice.
-void Stationslauf_Takt();
+class QColor;
+
+// Stationslauf_Takt, the handler of the map window's Timer1, disables the timer, computes one
+// batch (the map width over the step, about one row), and enables the timer again until the walk
+// is done; then it ends the pass. It never lets other events run, so it cannot be entered twice.
 
 // Paints the cell at pixel (x, y) of the walk: the pixel itself at step 1; at step 3 the 3 x 3
 // block around it, cut off at the map's last row H (a centre on row H paints rows H - 1 and H).
@@ -25,8 +23,9 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe);
 // One tick of any pass on the loaded map window: the timer off, one batch of cell steps (the map
 // width over the step), each cell painted in the colour row of its class, then the timer on again;
 // a cell step that returns 0 or a cursor past the last row ends the pass with `ende` instead.
-// `menüs_sperren`: the station passes lock the items of a new input at every tick.
-void Durchgang_Takt(QTimer* FunkProg::*timer, int16_t (*zellschritt)(), void (*ende)(FunkProg&), bool menüs_sperren);
+// `timer` is the number of the pass timer (1 to 3); `menüs_sperren`: the station passes lock the
+// items of a new input at every tick.
+void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren);
 
 // Saves the map picture under the BMP name and, in the JPEG format, converts it. A failed save is
 // reported (texts 146, 147 and 148 on three lines) and gives false.
@@ -39,7 +38,7 @@ bool Gitter_Und_Gelände_Laden();
 
 // Before a pass: the map picture emptied, the window's automatic redraw off, the result menus
 // locked and the pointer handling off.
-void Durchgang_Vorbereiten(FunkProg& f);
+void Durchgang_Vorbereiten();
 // Before the first pass of a run: the map picture placed just inside the map frame at the map's
 // size and shown, then as Durchgang_Vorbereiten.
-void Kartenbild_Vorbereiten(FunkProg& f);
+void Kartenbild_Vorbereiten();

@@ -1,4 +1,5 @@
-// The run-file branch of the start-up: the program was started with the path of an existing file.
+// The run-file branch of the start-up on the windows: the map window for an accepted file, the
+// input form for a refused one.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "startup/Records.h"

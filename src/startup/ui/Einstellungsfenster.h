@@ -5,7 +5,7 @@
 
 class QWidget;
 
-void Einstellungen_Zeigen();
-void AnzeigePixels_Zeigen();
+#include "platform/ui/Fenstereinstiege.h"
+
 QWidget* Einstellungen_Fenster();  // created (loaded) on first use
 QWidget* AnzeigePixels_Fenster();

@@ -7,5 +7,5 @@ class QWidget;
 // is missing or cannot be read to its end.
 void Pfade_Lesen();
 
-void PfadEinstell_Zeigen();
+#include "platform/ui/Fenstereinstiege.h"
 QWidget* PfadEinstell_Fenster();  // created (loaded) on first use

@@ -7,7 +7,7 @@
 
 #include "display/Overlaydaten.h"
 #include "engine/Ausbreitungskurven.h"
-#include "input/ui/Eingabefenster.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Meldungsfenster.h"
