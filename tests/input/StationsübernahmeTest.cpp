@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
-#include "Arbeitsordner.h"
+#include "../startup/Arbeitsordner.h"
 #include "platform/Meldungen.h"
 #include "input/Eingabeformular.h"
 #include "input/Letzte_Eingabe.h"

@@ -13,7 +13,7 @@
 #include "run/Shapeausgabe.h"
 #include "run/ui/SenderPBer.h"
 
-#include "Kartenfenster_Umgebung.h"
+#include "../display/Kartenfenster_Umgebung.h"
 
 #include <QAction>
 #include <QFrame>

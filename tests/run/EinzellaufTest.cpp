@@ -12,7 +12,7 @@
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
 
-#include "Kartenfenster_Umgebung.h"
+#include "../display/Kartenfenster_Umgebung.h"
 
 #include <QAction>
 #include <QImage>

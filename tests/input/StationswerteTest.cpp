@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Arbeitsordner.h"
+#include "../startup/Arbeitsordner.h"
 #include "startup/Records.h"
 #include "input/Stationswerte.h"
 

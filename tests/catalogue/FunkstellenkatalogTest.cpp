@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Arbeitsordner.h"
+#include "../startup/Arbeitsordner.h"
 #include "platform/Meldungen.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "startup/Records.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
-#include "Arbeitsordner.h"
+#include "../startup/Arbeitsordner.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "input/Eingabeformular.h"
