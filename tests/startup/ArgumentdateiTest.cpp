@@ -25,7 +25,6 @@
 #include "startup/Records.h"
 #include "startup/ui/Argumentdatei.h"
 #include "startup/ui/Programmstart.h"
-#include "startup/ui/Startfenster.h"
 
 namespace fs = std::filesystem;
 

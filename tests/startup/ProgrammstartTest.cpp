@@ -17,7 +17,6 @@
 #include "startup/Records.h"
 #include "startup/ui/PfadEinstell.h"
 #include "startup/ui/Programmstart.h"
-#include "startup/ui/Startfenster.h"
 
 namespace fs = std::filesystem;
 

@@ -20,7 +20,6 @@
 #include "startup/Voreinstellungen.h"
 #include "startup/ui/Argumentdatei.h"
 #include "startup/ui/PfadEinstell.h"
-#include "startup/ui/Startfenster.h"
 
 namespace {
 

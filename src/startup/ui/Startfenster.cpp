@@ -1,4 +1,5 @@
-#include "startup/ui/Startfenster.h"
+// The start window: shown while the program loads, then hidden (never closed).
+#include "platform/ui/Fenstereinstiege.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
