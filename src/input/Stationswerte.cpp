@@ -1,5 +1,7 @@
 #include "input/Stationswerte.h"
 
+#include "catalogue/Katalogname.h"
+
 #include "engine/HCM_Antennen.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
@@ -79,9 +81,7 @@ std::string Katalogdiagramm_Pfad(const std::string& name) { return Im_Arbeitsord
 int16_t Katalogdiagramm_Lesen(const std::string& name, Diagrammtabelle& tabelle) {
     constexpr int16_t NICHT_ZU_ÖFFNEN = 321, NICHT_ZU_LESEN = 323;
     // the name is a file name in the catalogue folder and nothing else
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
-        return NICHT_ZU_ÖFFNEN;
+    if (!Katalogname_Zulässig(name)) return NICHT_ZU_ÖFFNEN;
     ItemLeser leser;
     if (!leser.Öffnen(Katalogdiagramm_Pfad(name))) return NICHT_ZU_ÖFFNEN;
     Diagrammtabelle neu{};
