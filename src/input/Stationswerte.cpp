@@ -1,7 +1,6 @@
 #include "input/Stationswerte.h"
 
 #include "catalogue/Katalogname.h"
-
 #include "engine/HCM_Antennen.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
