@@ -195,7 +195,7 @@ void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
     raster.Punkt(b1, l1, P.Profil_Höhen[0], P.Profil_Morpho[0]);
 
     const double schritt = P.Schrittweite;
-    if (P.Entfernung / schritt > 25000) return;
+    if (Profil_Behält_Vorgänger(P)) return;
 
     // The points of the path in groups, each group's points first and then their lookups: the grid
     // reads of a group then wait for memory together instead of one after another between the arc

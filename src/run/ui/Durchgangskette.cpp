@@ -16,6 +16,7 @@
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
+#include "run/Durchgangskontext.h"
 #include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
 #include "startup/Koordinatentexte.h"
@@ -58,7 +59,7 @@ void Gesamttafel_Zeigen(FunkProg& f, int titel) {
 }
 
 // The steps the strongest-value and the interference pass start with.
-void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, QTimer* FunkProg::*timer) {
+void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, Durchgangsart art, QTimer* FunkProg::*timer) {
     if (!FunkProg_Geladen()) return;
     FunkProg& f = *FunkProg_Fenster();
     Kartenmenüs_Lauf_Beginnt();
@@ -66,6 +67,7 @@ void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, QTimer*
     Gesamttafel_Zeigen(f, titel);
     Durchgang_Vorbereiten(f);
     Laufparameter.Aktuelle_Funkstelle = ansicht;
+    Durchgangskontext = Durchgangskontext_Bilden(art);
     Shapedatei_Anlegen(lauf);
     (f.*timer)->start();
 }
@@ -154,8 +156,8 @@ void Nächste_Funkstelle() {
     f.Timer1->start();
 }
 
-void Maximum_Starten() { Gesamtdurchgang_Starten(387, -1, Shapelauf::Stärkster_Wert, &FunkProg::Timer2); }
-void Störung_Starten() { Gesamtdurchgang_Starten(131, -2, Shapelauf::Störung, &FunkProg::Timer3); }
+void Maximum_Starten() { Gesamtdurchgang_Starten(387, -1, Shapelauf::Stärkster_Wert, Durchgangsart::Stärkster_Wert, &FunkProg::Timer2); }
+void Störung_Starten() { Gesamtdurchgang_Starten(131, -2, Shapelauf::Störung, Durchgangsart::Störung, &FunkProg::Timer3); }
 
 void Maximum_Takt() { Durchgang_Takt(&FunkProg::Timer2, Maximumschritt, Maximum_Beenden, false); }
 void Störung_Takt() { Durchgang_Takt(&FunkProg::Timer3, Störungsschritt, Störung_Beenden, false); }
