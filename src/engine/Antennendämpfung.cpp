@@ -51,7 +51,21 @@ double Katalogwert(const Diagrammtabelle& tabelle, double winkel) {
     return t0 + (t1 - t0) * f / 0.1;
 }
 
+TAntennenangaben Antennenangaben_Von(int i) {
+    TAntennenangaben a;
+    if (i < 0 || i >= MAX_FUNKSTELLEN) return a;
+    a.Azimut = Zahlwert(Funkstelle.Antennen_Azimut_Text[i]);
+    a.Elevation = Zahlwert(Funkstelle.Antennen_Elevation_Text[i]);
+    a.Standorthöhe_Eingegeben = !Funkstelle.Standorthöhe_Text[i].empty();
+    if (a.Standorthöhe_Eingegeben) a.Standorthöhe = CInt(Zahlwert(Funkstelle.Standorthöhe_Text[i]));
+    return a;
+}
+
 void Antennendämpfung_Punkt(double& dämpfung) {
+    Antennendämpfung_Punkt(dämpfung, Antennenangaben_Von(Laufparameter.Aktuelle_Funkstelle));
+}
+
+void Antennendämpfung_Punkt(double& dämpfung, const TAntennenangaben& angaben) {
     const int i = Laufparameter.Aktuelle_Funkstelle;
     const Art artH = Art_Von(Funkstelle.Diagrammart_Horizontal[i]);
     const Art artV = Art_Von(Funkstelle.Diagrammart_Vertikal[i]);
@@ -62,7 +76,7 @@ void Antennendämpfung_Punkt(double& dämpfung) {
 
     double phi = 0, AH = 0;
     if (artH != Art::ND) {
-        phi = Pfadprofil.Azimut - Zahlwert(Funkstelle.Antennen_Azimut_Text[i]);
+        phi = Pfadprofil.Azimut - angaben.Azimut;
         if (phi < 0) phi += 360;
         if (phi > 360) phi -= 360;
         AH = Musterwert(artH, codeH, tabH, phi);
@@ -70,9 +84,9 @@ void Antennendämpfung_Punkt(double& dämpfung) {
 
     double psi = 0, AV = 0;
     if (artV != Art::ND) {
-        const double e = Zahlwert(Funkstelle.Antennen_Elevation_Text[i]);
+        const double e = angaben.Elevation;
         double hT = Pfadprofil.Profil_Höhen[0];
-        if (!Funkstelle.Standorthöhe_Text[i].empty()) hT = CInt(Zahlwert(Funkstelle.Standorthöhe_Text[i]));
+        if (angaben.Standorthöhe_Eingegeben) hT = angaben.Standorthöhe;
         const double hR = Pfadprofil.Profil_Höhen[Pfadprofil.Profil_Ende];
         const double dh = (hR + Laufparameter.Empfangsantennenhöhe) - (hT + Funkstelle.Sendeantennenhöhe[i]);
         if (Pfadprofil.Entfernung == 0)

@@ -1,4 +1,7 @@
 // The path profile from the transmitter to the current cell, rebuilt for every cell.
+// One per thread: the worker threads of a pass each build the profiles of their own cells; the
+// window thread's is the one the pointer values and a pass without workers use. A new thread's
+// profile starts empty, with no step: whoever starts one sets Schrittweite first.
 #pragma once
 
 #include <cstdint>
@@ -14,4 +17,4 @@ struct TPfadprofil {
     int16_t Profil_Ende = 0;   // index of the receiver point
     double ERP_Richtung = 0;   // dBW radiated towards the receiver
 };
-inline TPfadprofil Pfadprofil;
+inline thread_local TPfadprofil Pfadprofil;

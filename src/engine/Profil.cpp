@@ -5,7 +5,9 @@
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,9 +67,36 @@ private:
     bool ul_ost_;
 };
 
+// Sines and cosines of the arcs i x Schrittweite / 111.2 (degrees) that every profile of a step
+// value samples at, each computed exactly as the point computation would compute it. One table per
+// thread (the workers of a pass each build their own): nothing is shared, and the table grows only
+// to the longest path the thread has met.
+struct Bogentafel {
+    double schritt = -1;
+    std::vector<double> sin_bogen{0.0}, cos_bogen{1.0};  // index 0 unused; i = 1 .. size - 1 valid
+
+    void Für(double s, int bis) {
+        if (s != schritt) {
+            schritt = s;
+            sin_bogen.resize(1);
+            cos_bogen.resize(1);
+        }
+        if (static_cast<int>(sin_bogen.size()) > bis) return;
+        sin_bogen.reserve(static_cast<size_t>(bis) + 1);
+        cos_bogen.reserve(static_cast<size_t>(bis) + 1);
+        for (int i = static_cast<int>(sin_bogen.size()); i <= bis; ++i) {
+            const double bogen = (i * s) / KM_PRO_GRAD;
+            cos_bogen.push_back(Cos_Grad(bogen));
+            sin_bogen.push_back(Sin_Grad(bogen));
+        }
+    }
+};
+thread_local Bogentafel Bögen;
+
 // Destination points along one bearing from one start. Only the terms that depend on the start
-// and the bearing alone are taken once per path; everything else is computed per point in the
-// order of Neue_Punktkoordinaten, so the points are the same to the last bit.
+// and the bearing alone are taken once per path, the arcs' sines and cosines come from the table;
+// everything else is computed per point in the order of Neue_Punktkoordinaten, so the points are
+// the same to the last bit.
 class Zielpunkte {
 public:
     Zielpunkte(double breite, double länge, double azimut)
@@ -77,15 +106,14 @@ public:
         cos_azimut_ = Cos_Grad(azimut_);
     }
 
-    void Punkt(double entfernung, double& neue_breite, double& neue_länge) const {
-        double bogen = entfernung / KM_PRO_GRAD;
-        const double cos_bogen = Cos_Grad(bogen);
+    // The point at distance `entfernung`, whose arc has the sine and cosine given.
+    void Punkt(double entfernung, double sin_bogen, double cos_bogen, double& neue_breite, double& neue_länge) const {
         if (entfernung <= 0.0001) {
             neue_breite = breite_;
             neue_länge = länge_;
             return;
         }
-        double s = sin_breite_ * cos_bogen + cos_breite_ * Sin_Grad(bogen) * cos_azimut_;
+        double s = sin_breite_ * cos_bogen + cos_breite_ * sin_bogen * cos_azimut_;
         if (s > 1) s = 1;
         if (s < -1) s = -1;
         double breite2 = ArcSin(s) * 180 / PI_WERT;
@@ -108,9 +136,6 @@ private:
     double breite_, länge_, azimut_;
     double sin_breite_, cos_breite_, cos_azimut_;
 };
-
-// The points of the current path (fixed, like the profile itself).
-double Punkt_Breite[PROFIL_PUNKTE], Punkt_Länge[PROFIL_PUNKTE];
 
 // Central angle in degrees between two points that are not identical.
 double Winkel(double b1, double l1, double b2, double l2) {
@@ -170,19 +195,26 @@ void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
     raster.Punkt(b1, l1, P.Profil_Höhen[0], P.Profil_Morpho[0]);
 
     const double schritt = P.Schrittweite;
-    if (P.Entfernung / schritt > 25000) return;
+    if (Profil_Behält_Vorgänger(P)) return;
 
-    // First all points of the path, then all lookups: the grid reads of one path then wait for
-    // memory together instead of one after another between the arc computations.
+    // The points of the path in groups, each group's points first and then their lookups: the grid
+    // reads of a group then wait for memory together instead of one after another between the arc
+    // computations. The group's coordinates live on the stack, so each thread has its own.
+    int ende = 1;
+    while (ende <= 25000 && P.Entfernung - ende * schritt > 0.0001) ++ende;
+    Bögen.Für(schritt, ende - 1);
+    const double* sin_b = Bögen.sin_bogen.data();
+    const double* cos_b = Bögen.cos_bogen.data();
     const Zielpunkte ziel(b1, l1, azimut);
-    int i = 1;
-    for (; i <= 25000; ++i) {
-        const double strecke = i * schritt;
-        if (P.Entfernung - strecke <= 0.0001) break;
-        ziel.Punkt(strecke, Punkt_Breite[i], Punkt_Länge[i]);
+    constexpr int GRUPPE = 64;
+    double Punkt_Breite[GRUPPE], Punkt_Länge[GRUPPE];
+    for (int von = 1; von < ende; von += GRUPPE) {
+        const int bis = std::min(ende, von + GRUPPE);
+        for (int i = von; i < bis; ++i)
+            ziel.Punkt(i * schritt, sin_b[i], cos_b[i], Punkt_Breite[i - von], Punkt_Länge[i - von]);
+        for (int i = von; i < bis; ++i)
+            raster.Punkt(Punkt_Breite[i - von], Punkt_Länge[i - von], P.Profil_Höhen[i], P.Profil_Morpho[i]);
     }
-    const int ende = i;
-    for (int j = 1; j < ende; ++j) raster.Punkt(Punkt_Breite[j], Punkt_Länge[j], P.Profil_Höhen[j], P.Profil_Morpho[j]);
     P.Profil_Ende = static_cast<int16_t>(ende);
     raster.Punkt(b2, l2, P.Profil_Höhen[ende], P.Profil_Morpho[ende]);
 }

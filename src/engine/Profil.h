@@ -10,6 +10,13 @@
 void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
                       const double& empfänger_breite, const double& empfänger_länge);
 
+// True when the profile just built by Profil_Erstellen was too long to be sampled (more than
+// 25000 steps): Profil_Ende and the points then still are those of the path built before it.
+// The areas a run accepts never give such a path (see the proof at the walk's row computation),
+// but a pass that computes rows on several threads checks for it all the same.
+#include "engine/Pfadprofil.h"
+inline bool Profil_Behält_Vorgänger(const TPfadprofil& P) { return P.Entfernung / P.Schrittweite > 25000; }
+
 // Bilinear height (rounded to whole metres) and the class of the nearest grid point, from the
 // loaded Geländeraster. Latitudes outside -90..90 give 0 and 0.
 void Höhe_Morpho_Punkt(const double& breite, const double& länge, int16_t& höhe, int16_t& klasse);

@@ -11,11 +11,12 @@
 void Feldstärke_Tervold(float& E);
 
 // Cells whose model computation failed since the last reset (the pass resets it with {} when it
-// starts and calls Tervold_Fehler_Melden when it ends).
+// starts and calls Tervold_Fehler_Melden when it ends). One count per thread: a worker's counts
+// are taken over cell by cell, in walk order, into the window thread's, which the message reports.
 struct TTervold_Fehler {
     int32_t Anzahl_Zellen = 0;
 };
-inline TTervold_Fehler Tervold_Fehler;
+inline thread_local TTervold_Fehler Tervold_Fehler;
 
 // When cells failed: one message, text 457, a blank, text 54 and the number of cells in
 // parentheses; then the count starts again from 0. Nothing is shown when no cell failed.

@@ -127,12 +127,22 @@ void Wertedatei_Öffnen(bool mehrere_Funkstellen, int16_t funkstelle) {
 
 void Wertedatei_Zeile_Schreiben(double lat, double lon, float wert) {
     if (Rasterlauf.Wertedatei_Offen != JA || !Wertedatei.f) return;
-    char buf[160];
-    char* o = Zeile_Schreiben(buf, lat, lon, wert);
-    *o++ = '\r';
-    *o++ = '\n';
+    char buf[WERTEZEILE_HÖCHSTENS];
+    char* o = Wertezeile_Schreiben(buf, lat, lon, wert);
     size_t n = static_cast<size_t>(o - buf);
     if (std::fwrite(buf, 1, n, Wertedatei.f) != n) Wertedatei_Fehler();
+}
+
+void Wertedatei_Text_Schreiben(const char* text, size_t n) {
+    if (Rasterlauf.Wertedatei_Offen != JA || !Wertedatei.f) return;
+    if (std::fwrite(text, 1, n, Wertedatei.f) != n) Wertedatei_Fehler();
+}
+
+char* Wertezeile_Schreiben(char* puffer, double lat, double lon, float wert) {
+    char* o = Zeile_Schreiben(puffer, lat, lon, wert);
+    *o++ = '\r';
+    *o++ = '\n';
+    return o;
 }
 
 void Wertedatei_Schließen() {

@@ -2,6 +2,7 @@
 // colour class of a value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,12 @@ void Wertedatei_Öffnen(bool mehrere_Funkstellen, int16_t funkstelle);
 // Writes the line of one cell when the values file is open. The first failed write is reported
 // with text 275 and the name; the file is closed and Wertedatei_Offen becomes 0.
 void Wertedatei_Zeile_Schreiben(double lat, double lon, float wert);
+// The same in two halves: the line with its line end into `puffer` (at least
+// WERTEZEILE_HÖCHSTENS characters; returns the end; touches nothing else, so any thread may
+// format lines), and the writing of ready text, with the failure handling above.
+inline constexpr size_t WERTEZEILE_HÖCHSTENS = 160;
+char* Wertezeile_Schreiben(char* puffer, double lat, double lon, float wert);
+void Wertedatei_Text_Schreiben(const char* text, size_t n);
 // Closes the values file when it is open (a failure of the last write is reported as above).
 void Wertedatei_Schließen();
 // One line of the values file without its line end: latitude and longitude to 15 and the value to

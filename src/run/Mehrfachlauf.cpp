@@ -141,28 +141,40 @@ TStörungszelle Störung_Bewerten(int16_t spalte, int16_t zeile) {
     return z;
 }
 
-int16_t Maximumschritt() {
-    if (!Lauf_Weiter()) return 0;
-    TRasterlauf& R = Rasterlauf;
-    const float m = Stärkster_Wert(R.Lauf_Spalte, R.Lauf_Zeile);
-    double breite, länge;
-    Zellenposition(breite, länge);
-    const int16_t klasse = Wertklasse(m);
-    Shapequadrat_Schreiben(breite, länge, m, klasse);
-    R.Lauf_Spalte = static_cast<int16_t>(R.Lauf_Spalte + 1);
-    return klasse;
+void Maximumzelle(const TZellort& ort, TZellergebnis& z) {
+    const float m = Stärkster_Wert(ort.Lauf_Spalte, ort.Lauf_Zeile);
+    TDurchgangskontext k;
+    k.Funkstelle = -1;
+    Zellenposition_Von(k, ort, z.Breite, z.Länge);
+    z.Feldwert = m;
+    z.Klasse = Wertklasse(m);
 }
 
-int16_t Störungsschritt() {
+void Störungszelle(const TZellort& ort, TZellergebnis& z) {
+    const TStörungszelle s = Störung_Bewerten(ort.Lauf_Spalte, ort.Lauf_Zeile);
+    TDurchgangskontext k;
+    k.Funkstelle = -2;
+    Zellenposition_Von(k, ort, z.Breite, z.Länge);
+    z.Feldwert = s.Abstand;
+    z.Klasse = s.Klasse;
+}
+
+namespace {
+
+int16_t Gesamtschritt(void (*zelle)(const TZellort&, TZellergebnis&)) {
     if (!Lauf_Weiter()) return 0;
     TRasterlauf& R = Rasterlauf;
-    const TStörungszelle z = Störung_Bewerten(R.Lauf_Spalte, R.Lauf_Zeile);
-    double breite, länge;
-    Zellenposition(breite, länge);
-    Shapequadrat_Schreiben(breite, länge, z.Abstand, z.Klasse);
+    TZellergebnis z;
+    zelle(TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, z);
+    Shapequadrat_Schreiben(z.Breite, z.Länge, z.Feldwert, z.Klasse);
     R.Lauf_Spalte = static_cast<int16_t>(R.Lauf_Spalte + 1);
     return z.Klasse;
 }
+
+}  // namespace
+
+int16_t Maximumschritt() { return Gesamtschritt(Maximumzelle); }
+int16_t Störungsschritt() { return Gesamtschritt(Störungszelle); }
 
 std::string Maximumbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_sum_values." + endung; }
 std::string Störungsbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_interfere_values." + endung; }

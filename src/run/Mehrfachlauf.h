@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/Kartenlayout.h"
+#include "run/Durchgangskontext.h"
 
 // Frame of a several-station run: the smallest box around stations 0 .. Anzahl_Funkstellen - 1,
 // widened on every side by the margin M (km), on one pixel size for both directions.
@@ -44,6 +45,10 @@ TStörungszelle Störung_Bewerten(int16_t spalte, int16_t zeile);
 // Lauf_Y name the cell's pixel afterwards.
 int16_t Maximumschritt();
 int16_t Störungsschritt();
+// The cell `ort` of these passes without the files: position, value for the third field, class.
+// They only read the result grids, so the cells may be computed on several threads at once.
+void Maximumzelle(const TZellort& ort, TZellergebnis& z);
+void Störungszelle(const TZellort& ort, TZellergebnis& z);
 
 // Picture paths of the strongest-value and the interference pass in the results folder, with the
 // given extension ("BMP" or "JPG").

@@ -1,5 +1,6 @@
 #include "run/Shapeausgabe.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -233,28 +234,55 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     return true;
 }
 
+bool Shapedatei_Offen() { return Shapeausgabe.Dbf_Handle && Shapeausgabe.Shp_Handle; }
+
+void Shapequadrat_Vorbereiten(double lat, double lon, std::string& text_1252, std::string& hilfe,
+                              double& rechtswert, double& hochwert) {
+    Koordinaten_Text_Dbf(lat, lon, hilfe);
+    Utf8_Zu_Cp1252(hilfe, text_1252);
+    double e, n;
+    UTM32_Reihe(lon, lat, e, n);
+    rechtswert = CLng(e);
+    hochwert = CLng(n);
+}
+
 void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse) {
-    if (Shapeausgabe.Dbf_Handle && Shapeausgabe.Shp_Handle) {
-        static std::string nummer, koordinaten, koordinaten_1252;
+    if (Shapedatei_Offen()) {
+        static std::string koordinaten, koordinaten_1252;
+        double e, n;
+        Shapequadrat_Vorbereiten(lat, lon, koordinaten_1252, koordinaten, e, n);
+        Shapequadrat_Übernehmen(koordinaten_1252.c_str(), wert, klasse, e, n);
+        return;
+    }
+    Shapeausgabe.Satz_Nr += 1;
+}
+
+void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
+                             double hochwert) {
+    if (Shapedatei_Offen()) {
         int32_t satz = Shapeausgabe.Satz_Nr;
-        nummer = " " + std::to_string(satz);
-        Koordinaten_Text_Dbf(lat, lon, koordinaten);
-        Utf8_Zu_Cp1252(koordinaten, koordinaten_1252);
+        // the number text, without the string the general conversion would make
+        char nummer[16];
+        nummer[0] = ' ';
+        auto [ende, ec] = std::to_chars(nummer + 1, nummer + sizeof nummer - 1, satz);
+        (void)ec;
+        *ende = '\0';
         // The library's FALSE also means "cut to the field width" (allowed here); real write
         // failures are caught by the hooks.
         {
             C_Zahlen c;
             DBFHandle dbf = Shapeausgabe.Dbf_Handle;
-            DBFWriteStringAttribute(dbf, satz, 0, nummer.c_str());
-            DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252.c_str());
+            DBFWriteStringAttribute(dbf, satz, 0, nummer);
+            DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252);
             // a value that does not exist for the cell is left empty rather than written as a number
             if (std::isfinite(wert))
                 DBFWriteDoubleAttribute(dbf, satz, 2, wert);
             else
                 DBFWriteNULLAttribute(dbf, satz, 2);
-            UTM32_Koordinaten(lon, lat);
+            Shapeausgabe.UTM_Rechtswert = rechtswert;
+            Shapeausgabe.UTM_Hochwert = hochwert;
             DBFWriteIntegerAttribute(dbf, satz, 3, klasse);
-            const double e = Shapeausgabe.UTM_Rechtswert, n = Shapeausgabe.UTM_Hochwert;
+            const double e = rechtswert, n = hochwert;
             const double h = Shapeausgabe.Polygon_Halbseite;
             // clockwise from the north-west corner, closed on it
             double x[5] = {e - h, e + h, e + h, e - h, e - h};

@@ -48,6 +48,17 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station = 0);
 // reported with text 275 and the file's name; from then on the pass writes no more records.
 void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse);
 
+// The two halves of Shapequadrat_Schreiben. The first only computes and touches no shared state:
+// the cell's position text in the single-byte code page (`hilfe` holds the text before the
+// conversion) and its UTM easting and northing, rounded. The second writes record Satz_Nr with
+// them (and sets UTM_Rechtswert and UTM_Hochwert), on the thread that made the files.
+void Shapequadrat_Vorbereiten(double lat, double lon, std::string& text_1252, std::string& hilfe,
+                              double& rechtswert, double& hochwert);
+void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
+                             double hochwert);
+// Whether the pass's attribute table and shapefile are open.
+bool Shapedatei_Offen();
+
 // Closes both files of the pass (a failure of the last write is reported as above); Satz_Nr := 0.
 void Shapedatei_Schließen();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <stdexcept>
 
 #include "engine/Antennendämpfung.h"
 #include "engine/Pfadprofil.h"
@@ -126,76 +127,106 @@ bool Lauf_Weiter() {
 }
 
 void Zellenposition(double& breite, double& länge) {
-    TErgebnisraster& E = Ergebnisraster;
+    TDurchgangskontext k;
+    k.Funkstelle = Laufparameter.Aktuelle_Funkstelle;
+    k.Bildbreite = Bildschirmmaße.Bildbreite;
+    k.Nord_Breite = Kartengebiet.Nord_Breite;
+    k.Grad_pro_Pixel = Kartengebiet.Grad_pro_Pixel;
+    k.Mitte_Länge = Kartengebiet.Mitte_Länge;
+    k.km_pro_Pixel = Kartengebiet.km_pro_Pixel;
     const TRasterlauf& R = Rasterlauf;
-    if (Laufparameter.Aktuelle_Funkstelle != 0) {
-        breite = E.Koordinate(0, R.Lauf_Spalte, R.Lauf_Zeile);
-        länge = E.Koordinate(1, R.Lauf_Spalte, R.Lauf_Zeile);
+    Zellenposition_Von(k, TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, breite, länge);
+}
+
+void Zellenposition_Von(const TDurchgangskontext& k, const TZellort& ort, double& breite, double& länge) {
+    TErgebnisraster& E = Ergebnisraster;
+    if (k.Funkstelle != 0) {
+        breite = E.Koordinate(0, ort.Lauf_Spalte, ort.Lauf_Zeile);
+        länge = E.Koordinate(1, ort.Lauf_Spalte, ort.Lauf_Zeile);
         return;
     }
-    const TKartengebiet& K = Kartengebiet;
-    const double zeile = K.Nord_Breite - R.Lauf_Y * K.Grad_pro_Pixel;
-    const double mitte = Halbe_Breite();
-    if (R.Lauf_X == mitte) {
+    const double zeile = k.Nord_Breite - ort.Lauf_Y * k.Grad_pro_Pixel;
+    const double mitte = k.Bildbreite / 2.0;
+    if (ort.Lauf_X == mitte) {
         breite = zeile;
-        länge = K.Mitte_Länge;
-    } else if (R.Lauf_X < mitte) {
-        Neue_Punktkoordinaten(zeile, K.Mitte_Länge, WEST, (mitte - R.Lauf_X) * K.km_pro_Pixel, breite, länge);
+        länge = k.Mitte_Länge;
+    } else if (ort.Lauf_X < mitte) {
+        Neue_Punktkoordinaten(zeile, k.Mitte_Länge, WEST, (mitte - ort.Lauf_X) * k.km_pro_Pixel, breite, länge);
     } else {
-        Neue_Punktkoordinaten(zeile, K.Mitte_Länge, OST, (R.Lauf_X - mitte) * K.km_pro_Pixel, breite, länge);
+        Neue_Punktkoordinaten(zeile, k.Mitte_Länge, OST, (ort.Lauf_X - mitte) * k.km_pro_Pixel, breite, länge);
     }
-    E.Koordinate(0, R.Lauf_Spalte, R.Lauf_Zeile) = breite;
-    E.Koordinate(1, R.Lauf_Spalte, R.Lauf_Zeile) = länge;
+    E.Koordinate(0, ort.Lauf_Spalte, ort.Lauf_Zeile) = breite;
+    E.Koordinate(1, ort.Lauf_Spalte, ort.Lauf_Zeile) = länge;
 }
 
 void Stationslauf_Beginnen() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     if (p >= 0 && p < MAX_FUNKSTELLEN) Antennendiagramme = Stationsdiagramme[p];
+    Durchgangskontext = Durchgangskontext_Bilden(Durchgangsart::Station);
     Tervold_Fehler = {};
     RiFu_Fehler = {};
 }
 
-void Zellwert_Rechnen(double breite, double länge) {
-    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
-    const TFunkstelle& F = Funkstelle;
-    const std::string& modell = Laufparameter.Modellname;
-    float& wert = Ergebnisraster.Wert(p, Rasterlauf.Lauf_Spalte, Rasterlauf.Lauf_Zeile);
+namespace {
 
-    Profil_Erstellen(F.Breite_Dezimal[p], F.Länge_Dezimal[p], breite, länge);
-    // an entered site height counts over the terrain's
-    Pfadprofil.Profil_Höhen[0] = F.Standorthöhe_Text[p].empty() ? F.Geländehöhe_Standort[p]
-                                                                : CInt(Zahlwert(F.Standorthöhe_Text[p]));
-    if (modell == MODELL_TERVOLD) {
+// The model value of cell `ort` at (breite, länge) into its place of the result grid.
+void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breite, double länge) {
+    const int16_t p = k.Funkstelle;
+    float& wert = Ergebnisraster.Wert(p, ort.Lauf_Spalte, ort.Lauf_Zeile);
+
+    Profil_Erstellen(k.Sender_Breite, k.Sender_Länge, breite, länge);
+    Pfadprofil.Profil_Höhen[0] = k.Standorthöhe;
+    if (k.Tervold) {
         double a;
-        Antennendämpfung_Punkt(a);
-        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a;
+        Antennendämpfung_Punkt(a, k.Antenne);
+        Pfadprofil.ERP_Richtung = k.ERP - a;
         Feldstärke_Tervold(wert);
-    } else if (modell == MODELL_RIFU) {
+    } else if (k.RiFu) {
         double a;
-        Antennendämpfung_Punkt(a);
-        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a + 2.15;  // referred to the isotropic antenna
+        Antennendämpfung_Punkt(a, k.Antenne);
+        Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
         float pfd = wert;
-        Leistungsflussdichte_RiFu(pfd, breite);
-        if (std::isfinite(pfd))
+        // a run-time error of the model is counted like a value that is not finite
+        bool gut;
+        try {
+            Leistungsflussdichte_RiFu(pfd, breite);
+            gut = std::isfinite(pfd);
+        } catch (const std::exception&) {
+            gut = false;
+        }
+        if (gut)
             wert = pfd;
         else
             ++RiFu_Fehler.Anzahl_Zellen;
     }
-    // any other name has been refused by the run's set-up
+    // any other model name has been refused by the run's set-up
+}
+
+}  // namespace
+
+void Zellwert_Rechnen(double breite, double länge) {
+    const TDurchgangskontext k = Durchgangskontext_Bilden(Durchgangsart::Station);
+    const TRasterlauf& R = Rasterlauf;
+    Zellwert_Von(k, TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, breite, länge);
+}
+
+void Stationszelle(const TDurchgangskontext& k, const TZellort& ort, TZellergebnis& z) {
+    Zellenposition_Von(k, ort, z.Breite, z.Länge);
+    Zellwert_Von(k, ort, z.Breite, z.Länge);
+    const float v = Ergebnisraster.Wert(k.Funkstelle, ort.Lauf_Spalte, ort.Lauf_Zeile);
+    z.Feldwert = v;
+    z.Klasse = Wertklasse(v);
 }
 
 int16_t Zellschritt() {
     if (!Lauf_Weiter()) return 0;
-    const int16_t p = Laufparameter.Aktuelle_Funkstelle;
-    double breite, länge;
-    Zellenposition(breite, länge);
-    Zellwert_Rechnen(breite, länge);
-    const float v = Ergebnisraster.Wert(p, Rasterlauf.Lauf_Spalte, Rasterlauf.Lauf_Zeile);
-    Wertedatei_Zeile_Schreiben(breite, länge, v);
-    const int16_t klasse = Wertklasse(v);
-    Shapequadrat_Schreiben(breite, länge, v, klasse);
+    const TRasterlauf& R = Rasterlauf;
+    TZellergebnis z;
+    Stationszelle(Durchgangskontext, TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, z);
+    Wertedatei_Zeile_Schreiben(z.Breite, z.Länge, static_cast<float>(z.Feldwert));
+    Shapequadrat_Schreiben(z.Breite, z.Länge, z.Feldwert, z.Klasse);
     Rasterlauf.Lauf_Spalte = static_cast<int16_t>(Rasterlauf.Lauf_Spalte + 1);
-    return klasse;
+    return z.Klasse;
 }
 
 void Modellfehler_Melden() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "run/Durchgangskontext.h"
+
 // Largest extent of an area in either direction, km.
 inline constexpr double GRÖSSTE_GEBIETSSEITE = 2000;
 
@@ -41,10 +43,20 @@ bool Lauf_Weiter();
 // Latitude and longitude of the cursor's cell: computed (and stored in Pixelkoordinaten) in the
 // pass of station 0, read back from Pixelkoordinaten in the later passes of the run.
 void Zellenposition(double& breite, double& länge);
+// The same for cell `ort` of the pass of context k (k.Funkstelle 0 computes and stores).
+void Zellenposition_Von(const TDurchgangskontext& k, const TZellort& ort, double& breite, double& länge);
 
 // Prepares the pass of station Laufparameter.Aktuelle_Funkstelle: its catalogue patterns become
-// the current ones, and the model error counts start from 0.
+// the current ones, the pass's context (Durchgangskontext) is taken, and the model error counts
+// start from 0.
 void Stationslauf_Beginnen();
+
+// One cell of a station pass of context k: position, profile, site height, antenna, the model
+// value into Feldstärkewerte(k.Funkstelle, cell), its class. Reads only k, the records that do not
+// change during a pass and the calling thread's Pfadprofil, and writes only that profile, the
+// calling thread's error counts and the cell's own places in the result grids, so the cells of
+// one pass may be computed on several threads at once.
+void Stationszelle(const TDurchgangskontext& k, const TZellort& ort, TZellergebnis& z);
 
 // One cell step: advance, position, profile, antenna, model value into the result grid, the
 // values-file line and the shapefile square. Returns the cell's colour class 1..4, or 0 when the
@@ -57,11 +69,12 @@ int16_t Zellschritt();
 // computation fails keeps the value it had, and is counted.
 void Zellwert_Rechnen(double breite, double länge);
 
-// Cells of the current pass for which the fixed-link model gave no finite value.
+// Cells of the current pass for which the fixed-link model gave no finite value or failed with a
+// run-time error. One count per thread, taken over in walk order like Tervold_Fehler.
 struct TRiFu_Fehler {
     int32_t Anzahl_Zellen = 0;
 };
-inline TRiFu_Fehler RiFu_Fehler;
+inline thread_local TRiFu_Fehler RiFu_Fehler;
 
 // At the end of a pass: one message per model that failed at some cells, with the count (text
 // 457, a blank, the model's name and the count in parentheses); then both counts are 0.

@@ -11,6 +11,7 @@
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
+#include "run/Zeilenrechner.h"
 #include "run/ui/SenderPBer.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
@@ -63,6 +64,9 @@ class Durchgangskette : public Kartenfenster_Test {
 protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
+        // These tests follow the ticks batch by batch as the window thread computes them alone;
+        // the ticks with workers have their tests in ParallellaufTest.cpp.
+        Rechenfäden_Festlegen(1);
         Ausbreitungskurven_Laden_1();
         Ausbreitungskurven_Laden_2();
         Ausbreitungskurven_Laden_3();
@@ -103,6 +107,7 @@ protected:
     }
     void TearDown() override {
         Laufdateien_Schliessen();
+        Rechenfäden_Festlegen(0);
         SenderPBer_Fenster().hide();
         FunkProg::Programmende = altes_ende;
         Kartenfenster_Test::TearDown();

@@ -9,6 +9,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
+#include "run/Zeilenrechner.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
 
@@ -76,6 +77,9 @@ class Einzellauf : public Kartenfenster_Test {
 protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
+        // These tests follow the ticks batch by batch as the window thread computes them alone;
+        // the ticks with workers have their tests in ParallellaufTest.cpp.
+        Rechenfäden_Festlegen(1);
         FunkProg::Laufstart = [] { Berechnung_Starten(); };
         Ausbreitungskurven_Laden_1();
         Ausbreitungskurven_Laden_2();
@@ -110,6 +114,7 @@ protected:
     }
     void TearDown() override {
         Laufdateien_Schliessen();
+        Rechenfäden_Festlegen(0);
         FunkProg::Programmende = altes_ende;
         Kartenfenster_Test::TearDown();
     }

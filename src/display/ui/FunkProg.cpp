@@ -556,6 +556,8 @@ void FunkProg_Zeigen() { Fenster_Zeigen(FunkProg_Fenster()); }
 
 void FunkProg_Entladen() {
     if (!geladen) return;
+    // leaving the display in the middle of a pass stops its workers and leaves whole files
+    Laufdateien_Schliessen();
     FunkProg* f = geladen;
     geladen = nullptr;
     Kartenmenüs.Geändert = nullptr;

@@ -13,6 +13,7 @@
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
+#include "run/Durchgangskontext.h"
 #include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
 #include "startup/Koordinatentexte.h"
@@ -28,13 +29,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Ereignisse_Abarbeiten() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // The steps the strongest-value and the interference pass start with.
-void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, int timer) {
+void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, Durchgangsart art, int timer) {
     if (!FunkProg_Geladen()) return;
     Kartenmenüs_Lauf_Beginnt();
     Laufzeiger_Setzen();
     Gesamttafel_Zeigen(titel);
     Durchgang_Vorbereiten();
     Laufparameter.Aktuelle_Funkstelle = ansicht;
+    Durchgangskontext = Durchgangskontext_Bilden(art);
     Shapedatei_Anlegen(lauf);
     Kartentimer(timer)->start();
 }
@@ -121,8 +123,8 @@ void Nächste_Funkstelle() {
     Kartentimer(1)->start();
 }
 
-void Maximum_Starten() { Gesamtdurchgang_Starten(387, -1, Shapelauf::Stärkster_Wert, 2); }
-void Störung_Starten() { Gesamtdurchgang_Starten(131, -2, Shapelauf::Störung, 3); }
+void Maximum_Starten() { Gesamtdurchgang_Starten(387, -1, Shapelauf::Stärkster_Wert, Durchgangsart::Stärkster_Wert, 2); }
+void Störung_Starten() { Gesamtdurchgang_Starten(131, -2, Shapelauf::Störung, Durchgangsart::Störung, 3); }
 
 void Maximum_Takt() { Durchgang_Takt(2, Maximumschritt, Maximum_Beenden, false); }
 void Störung_Takt() { Durchgang_Takt(3, Störungsschritt, Störung_Beenden, false); }

@@ -12,12 +12,14 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
+#include "run/Zeilenrechner.h"
 #include "run/ui/Fortschritt.h"
 #include "run/ui/Jpeg.h"
 #include "run/ui/Durchgangskette.h"
 #include "startup/Records.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -131,6 +133,23 @@ void Berechnung_Starten() {
     Kartentimer(1)->start();
 }
 
+namespace {
+
+struct Malfeld {
+    Bildfeld* bild;
+    const QColor* farben;
+};
+
+void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
+    const Malfeld& m = *static_cast<const Malfeld*>(data);
+    Zelle_Malen(*m.bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, m.farben[klasse]);
+}
+
+// How long a tick with workers goes on committing rows they have finished, beyond its batch.
+constexpr std::chrono::milliseconds TAKT_BUDGET{15};
+
+}  // namespace
+
 void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
     Kartentimer(timer)->stop();
@@ -145,6 +164,23 @@ void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool me
     Bildfeld& bild = *Kartenbild();
 
     const int32_t n = Stapelgröße();
+
+    // (the settings allow the steps 1 and 3 only; anything else walks as it always did)
+    const int16_t s = Programmeinstellungen.Pixelschritt;
+    if (Rechenfäden() > 1 && (s == 1 || s == 3)) {
+        // The workers compute the rows ahead; the tick commits its batch in walk order (waiting
+        // for it when the workers are behind) and then what else is done while its budget lasts.
+        if (!Zeilenlauf_Läuft()) Zeilenlauf_Starten();
+        Malfeld m{&bild, farben};
+        if (!Zellen_Übernehmen(n, TAKT_BUDGET, Zelle_Malen_Rückruf, &m)) {
+            Zeilenlauf_Beenden();
+            ende();
+            return;
+        }
+        Kartentimer(timer)->start();
+        return;
+    }
+
     for (int32_t i = 0; i < n; ++i) {
         const int16_t klasse = zellschritt();
         if (klasse == 0) {
@@ -173,6 +209,8 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
 }
 
 void Laufdateien_Schliessen() {
+    // the workers first: nothing of the pass is committed after its files are closed
+    Zeilenlauf_Beenden();
     if (FunkProg_Geladen())
         for (int n = 1; n <= 3; ++n) Kartentimer(n)->stop();
     Wertedatei_Schließen();

@@ -1,0 +1,65 @@
+// The rows of a pass computed ahead by worker threads and taken over by the window thread in the
+// order of the walk. The workers only compute (positions, values, classes, the values-file lines
+// and the shapefile's texts and coordinates of whole rows, into buffers of their own); everything
+// the user and the files can see -- windows, timers, the values file, the shapefile library, the
+// picture -- stays on the window thread, which commits cell after cell exactly as a pass without
+// workers writes them.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "run/Durchgangskontext.h"
+
+// Worker threads for the passes: the environment variable QUOR_THREADS when it holds a whole
+// number of at least 1, else the machine's hardware threads. 1 means no workers: the window
+// thread computes every cell itself, one batch per tick.
+int Rechenfäden();
+// Fixes the count for the rest of the program (0: back to the environment's or the machine's).
+void Rechenfäden_Festlegen(int fäden);
+
+// One cell of a row as a worker left it for the commit.
+struct TZellausgabe {
+    TZellergebnis Zelle;
+    double Rechtswert = 0, Hochwert = 0;  // UTM, rounded, when the row has shapefile texts
+    uint32_t Text_Ende = 0;               // end of the cell's text (after its terminating zero)
+    uint32_t Zeile_Ende = 0;              // end of the cell's values-file line
+    bool Tervold_Fehler = false, RiFu_Fehler = false;
+    bool Eigenes_Profil = false;          // the profile was built from the cell's own path
+};
+
+struct TZeilenergebnis {
+    int32_t Zeile = -1;
+    std::vector<TZellausgabe> Zellen;
+    std::string Wertezeilen;  // the lines of the row, one after the other
+    std::string Texte;        // the position texts, each ended by a zero
+    // The worker stopped at the row's first cell, whose profile would have kept the path of the
+    // cell before it in the walk, which another thread computed (or the row could not be made):
+    // the window thread computes this row itself.
+    bool Selbst_Rechnen = false;
+};
+
+// Computes row `zeile` of the walk of context k into e: with Wertezeilen the values-file lines,
+// with Texte the shapefile's texts and coordinates. `vorgänger_bekannt`: the calling thread's
+// Pfadprofil holds the profile of the cell before the row in the walk (the window thread's does);
+// without it the row stops as described at Selbst_Rechnen.
+void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen, bool texte,
+                   bool vorgänger_bekannt, TZeilenergebnis& e);
+
+// The pass under way with workers, on the window thread. Zeilenlauf_Starten makes the workers for
+// the pass of Durchgangskontext (the files are asked once whether they are open); they run until
+// Zeilenlauf_Beenden, which stops them and waits for them: no thread outlives the pass, and
+// nothing of the pass is committed after it.
+void Zeilenlauf_Starten();
+bool Zeilenlauf_Läuft();
+void Zeilenlauf_Beenden();
+
+// Commits the next cells of the walk in order: first `mindestens` cells (waiting for their rows),
+// then further cells whose rows are done while `budget` lasts since the call. For every cell: the
+// cursor advances (Lauf_Weiter), its values-file line and shapefile record are written, its model
+// error is counted and `malen`(klasse, data) paints it (Lauf_X, Lauf_Y name its pixel). Returns
+// false once the walk is finished.
+bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration budget,
+                       void (*malen)(int16_t klasse, void* data), void* data);

@@ -1,0 +1,352 @@
+// Passes whose rows worker threads compute: the files (values files, shapefiles, pictures, corner
+// file) are byte for byte those of the window thread alone, for one station and for a chain with
+// an interference pass, with both models; the ticks keep the window responsive; a pass ended in
+// the middle leaves whole files and no thread behind. Step 3 on the 656 x 589 map of the sample
+// terrain around Lake Erie.
+#include "display/ui/FunkProg.h"
+#include "engine/Ausbreitungskurven.h"
+#include "engine/Pfadprofil.h"
+#include "engine/Profil.h"
+#include "platform/ui/Fenstereinstiege.h"
+#include "run/Shapeausgabe.h"
+#include "run/Stationslauf.h"
+#include "run/Zeilenrechner.h"
+#include "run/ui/Einzellauf.h"
+#include "run/ui/SenderPBer.h"
+
+#include "../display/Kartenfenster_Umgebung.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <shapefil.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Dateiinhalte = std::map<std::string, std::string>;
+
+int Maschinenfäden() { return std::max(2u, std::thread::hardware_concurrency()); }
+
+std::string Inhalt(const fs::path& p) {
+    std::ifstream d(p, std::ios::binary);
+    std::stringstream s;
+    s << d.rdbuf();
+    return s.str();
+}
+
+class Parallellauf : public Kartenfenster_Test {
+protected:
+    void SetUp() override {
+        Kartenfenster_Test::SetUp();
+        Ausbreitungskurven_Laden_1();
+        Ausbreitungskurven_Laden_2();
+        Ausbreitungskurven_Laden_3();
+        Funkstelle = {};
+        // 41°24'N 81°30'W, 30 m mast, 150 MHz, 100 W
+        Station(0, 41.4, -81.5, 150, 20);
+        auto& l = Laufparameter;
+        l.Aktuelle_Funkstelle = 0;
+        l.Anzahl_Funkstellen = 1;
+        l.Zeitprozent = 50;
+        l.Empfangsantennenhöhe = 10;
+        l.Schwelle1 = 30;
+        l.Schwelle2 = 45;
+        l.Schwelle3 = 60;
+        l.Schwelle1_Text = "30";
+        l.Schwelle2_Text = "45";
+        l.Schwelle3_Text = "60";
+        l.Schutzabstand_dB = 6;
+        Programmeinstellungen.Pixelschritt = 3;
+        Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+        altes_ende = FunkProg::Programmende;
+        FunkProg::Programmende = [this] { ++Programmenden; };
+    }
+    void TearDown() override {
+        Laufdateien_Schliessen();
+        Rechenfäden_Festlegen(0);
+        SenderPBer_Fenster().hide();
+        FunkProg::Programmende = altes_ende;
+        Kartenfenster_Test::TearDown();
+    }
+    void Station(int i, double b, double l, int32_t mhz, double erp) {
+        auto& f = Funkstelle;
+        f.Funkstelle_Name[i] = "S" + std::to_string(i);
+        f.Breite_Dezimal[i] = b;
+        f.Länge_Dezimal[i] = l;
+        f.Diagrammart_Horizontal[i] = "ND";
+        f.Diagrammart_Vertikal[i] = "ND";
+        f.HCM_Code_Horizontal[i] = f.HCM_Code_Vertikal[i] = "000ND00";
+        f.Sendeantennenhöhe[i] = 30;
+        f.Frequenz_MHz[i] = mhz;
+        f.ERP_Funkstelle[i] = erp;
+        f.Geländehöhe_Standort[i] = 180;
+    }
+    // Three stations, two on 150 MHz (one with an entered site height and a directional pattern
+    // whose azimuth is a text), so the chain has an interference pass.
+    void Drei_Stationen() {
+        auto& f = Funkstelle;
+        Station(1, 41.45, -81.35, 150, 27);
+        f.Standorthöhe_Text[1] = "190.6";
+        f.Diagrammart_Horizontal[1] = "HCM";
+        f.HCM_Code_Horizontal[1] = "10EA03P";
+        f.Antennen_Azimut_Text[1] = "120.5";
+        Station(2, 41.35, -81.6, 160, 23);
+        Laufparameter.Anzahl_Funkstellen = 3;
+        Laufparameter.Gleiche_Frequenz = JA;
+    }
+
+    FunkProg* Einzeln_Starten(const std::string& seitenlänge) {
+        Laufparameter.Aktuelle_Funkstelle = 0;
+        Laufparameter.Seitenlänge_Text = seitenlänge;
+        FunkProg::Laufstart = [] { Berechnung_Starten(); };
+        FunkProg_Zeigen();
+        FunkProg* f = FunkProg_Fenster();
+        f->SePosM->click();
+        return f;
+    }
+    FunkProg* Mehrere_Starten() {
+        Laufparameter.Aktuelle_Funkstelle = 0;
+        Laufparameter.Seitenlänge_Text = "5";
+        FunkProg_Zeigen();
+        Mehrfachberechnung_Starten();
+        return FunkProg_Fenster();
+    }
+    // Ticks as the timers would give them until the chain has ended.
+    static void Bis_Zum_Ende(FunkProg* f) {
+        for (int ticks = 0; ticks < 100000; ++ticks) {
+            if (f->Timer1->isActive()) f->Timer1_Timer();
+            else if (f->Timer2->isActive()) f->Timer2_Timer();
+            else if (f->Timer3->isActive()) f->Timer3_Timer();
+            else return;
+        }
+        ADD_FAILURE() << "the chain does not end";
+    }
+    // Every file the run left, read and then removed, and the window unloaded for the next run.
+    Dateiinhalte Ergebnisse_Abräumen() {
+        Dateiinhalte d;
+        for (const auto& e : fs::directory_iterator(Pfade.Ergebnispfad)) {
+            d[e.path().filename().string()] = Inhalt(e.path());
+            fs::remove(e.path());
+        }
+        Laufdateien_Schliessen();
+        FunkProg_Entladen();
+        Entladenes_Löschen();
+        return d;
+    }
+    void Gleich(const Dateiinhalte& soll, const Dateiinhalte& ist, const std::string& wie) {
+        ASSERT_FALSE(soll.empty());
+        EXPECT_EQ(soll.size(), ist.size()) << wie;
+        for (const auto& [name, inhalt] : soll) {
+            auto i = ist.find(name);
+            ASSERT_NE(i, ist.end()) << wie << ": " << name;
+            EXPECT_TRUE(i->second == inhalt) << wie << ": " << name << " differs (" << inhalt.size() << " / "
+                                             << i->second.size() << " bytes)";
+        }
+    }
+    std::string Ergebnis(const std::string& name) const { return Pfade.Ergebnispfad + "/" + name; }
+
+    int Programmenden = 0;
+    std::function<void()> altes_ende;
+};
+
+struct Modellfall {
+    const char* modell;
+    const char* name;
+};
+const Modellfall MODELLE[] = {{"Tervold Modell", "Tervold"}, {"RiFu Modell", "RiFu"}};
+
+class Parallellauf_Modell : public Parallellauf, public ::testing::WithParamInterface<Modellfall> {};
+
+TEST_P(Parallellauf_Modell, OneStationSameFilesWithAnyNumberOfThreads) {
+    Laufparameter.Modellname = GetParam().modell;
+    Rechenfäden_Festlegen(1);
+    Bis_Zum_Ende(Einzeln_Starten("50"));
+    const Dateiinhalte allein = Ergebnisse_Abräumen();
+    EXPECT_EQ(allein.size(), 7u);  // Corners.txt, Quor.dat, three shapefile parts, two pictures
+    EXPECT_TRUE(meldungen.Texte.empty());
+    for (int fäden : {2, Maschinenfäden()}) {
+        Rechenfäden_Festlegen(fäden);
+        Bis_Zum_Ende(Einzeln_Starten("50"));
+        EXPECT_FALSE(Zeilenlauf_Läuft());
+        Gleich(allein, Ergebnisse_Abräumen(), std::to_string(fäden) + " threads");
+    }
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_P(Parallellauf_Modell, ChainWithInterferenceSameFilesWithAnyNumberOfThreads) {
+    Laufparameter.Modellname = GetParam().modell;
+    Drei_Stationen();
+    Rechenfäden_Festlegen(1);
+    Bis_Zum_Ende(Mehrere_Starten());
+    const Dateiinhalte allein = Ergebnisse_Abräumen();
+    // 3 values files, 5 shapefiles of 3 parts, 6 pictures and the corner file
+    EXPECT_EQ(allein.size(), 3u + 15u + 6u + 1u);
+    for (int fäden : {2, Maschinenfäden()}) {
+        Rechenfäden_Festlegen(fäden);
+        Bis_Zum_Ende(Mehrere_Starten());
+        Gleich(allein, Ergebnisse_Abräumen(), std::to_string(fäden) + " threads");
+    }
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelle, Parallellauf_Modell, ::testing::ValuesIn(MODELLE),
+                         [](const ::testing::TestParamInfo<Modellfall>& i) { return std::string(i.param.name); });
+
+// A profile step so small that the paths beyond 0.1 km need more than 25000 steps: those cells
+// keep the profile of the cell before them in the walk, which a worker does not have for the
+// first cell of its row. The files still match the window thread's alone.
+TEST_F(Parallellauf, PathsTooLongToSampleKeepTheirPredecessorsProfile) {
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    const double schritt = 0.1 / 25000;
+    auto lauf = [&](int fäden) {
+        Rechenfäden_Festlegen(fäden);
+        FunkProg* f = Einzeln_Starten("5");
+        // the cells before the first sampled one take the profile as it was before the pass
+        Pfadprofil = {};
+        Pfadprofil.Schrittweite = schritt;
+        Stationslauf_Beginnen();  // the pass takes the step again
+        Bis_Zum_Ende(f);
+        return Ergebnisse_Abräumen();
+    };
+    const Dateiinhalte allein = lauf(1);
+    // some cells are sampled, most are not
+    std::istringstream zeilen(allein.at("Quor.dat"));
+    std::string z;
+    int nah = 0, fern = 0;
+    while (std::getline(zeilen, z)) {
+        double b, l;
+        ASSERT_EQ(std::sscanf(z.c_str(), "%lf,%lf", &b, &l), 2);
+        double km;
+        Entfernung_Berechnen(41.4, -81.5, b, l, km);
+        (km / schritt > 25000 ? fern : nah) += 1;
+    }
+    EXPECT_GT(nah, 30);
+    EXPECT_GT(fern, 10 * nah);
+    Gleich(allein, lauf(Maschinenfäden()), "workers");
+}
+
+// Model failures are counted cell by cell in walk order and reported once with the same count.
+TEST_F(Parallellauf, ModelFailuresAreReportedWithTheSameCount) {
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    Laufparameter.Zeitprozent = 5;  // no curve table for it: the model fails at every cell but the station's
+    std::vector<std::vector<std::string>> texte;
+    for (int fäden : {1, Maschinenfäden()}) {
+        Rechenfäden_Festlegen(fäden);
+        meldungen.Texte.clear();
+        Bis_Zum_Ende(Einzeln_Starten("5"));
+        texte.push_back(meldungen.Texte);
+        Ergebnisse_Abräumen();
+    }
+    ASSERT_EQ(texte[0].size(), 1u);
+    // (paths shorter than a step do not reach the tables)
+    EXPECT_EQ(texte[0][0].rfind("T457 T54 (", 0), 0u) << texte[0][0];
+    EXPECT_GT(std::stoi(texte[0][0].substr(10)), 40000);
+    EXPECT_EQ(texte[1], texte[0]);
+}
+
+// Through the event loop with workers: every tick commits at least its batch of 219 cells, the
+// map grows row by row, and between two ticks the event loop gets control (an idle observer runs).
+TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
+    Laufparameter.Modellname = MODELL_RIFU;
+    Rechenfäden_Festlegen(Maschinenfäden());
+    FunkProg* f = Einzeln_Starten("50");
+    struct Ereignis {
+        bool takt;
+        int32_t satz;
+    };
+    std::vector<Ereignis> ablauf;
+    std::vector<int64_t> taktdauern;
+    QElapsedTimer uhr;
+    // connected after the tick handler: runs when the tick has returned
+    QObject::connect(f->Timer1, &QTimer::timeout, [&] {
+        ablauf.push_back({true, Shapeausgabe.Satz_Nr});
+        taktdauern.push_back(uhr.nsecsElapsed());
+    });
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        if (ablauf.empty() || ablauf.back().takt) ablauf.push_back({false, Shapeausgabe.Satz_Nr});
+        uhr.start();
+    });
+    beobachter.start();
+    uhr.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == -1; }, 120000));
+    beobachter.stop();
+    EXPECT_FALSE(Zeilenlauf_Läuft());
+
+    int takte = 0, vorher = 0;
+    for (size_t i = 0; i < ablauf.size(); ++i) {
+        if (!ablauf[i].takt) continue;
+        ++takte;
+        EXPECT_TRUE(i > 0 && !ablauf[i - 1].takt) << "two ticks without the event loop between them, tick " << takte;
+        // the last tick ends the pass: Satz_Nr is 0 again
+        if (ablauf[i].satz != 0) {
+            EXPECT_GE(ablauf[i].satz - vorher, 219) << "tick " << takte;
+        }
+        vorher = ablauf[i].satz;
+    }
+    EXPECT_GE(takte, 2);
+    EXPECT_LT(takte, 198);  // fewer ticks than batches: the budget commits more than one
+    // a tick's budget is 15 ms beyond its batch; generous for a loaded machine
+    for (int64_t d : taktdauern) EXPECT_LT(d, 1'000'000'000) << d;
+
+    // the files are the whole pass
+    SHPHandle shp = SHPOpen(Ergebnis("FROM_POLYGON").c_str(), "rb");
+    ASSERT_NE(shp, nullptr);
+    int anzahl = 0;
+    SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
+    SHPClose(shp);
+    EXPECT_EQ(anzahl, 219 * 197);
+}
+
+// The end of the program in the middle of a pass with workers: the workers are gone, and the
+// files hold exactly the committed cells, each once, the table and the shapes alike.
+TEST_F(Parallellauf, EndedMidwayLeavesWholeFiles) {
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    Rechenfäden_Festlegen(Maschinenfäden());
+    FunkProg* f = Einzeln_Starten("50");
+    for (int i = 0; i < 5; ++i) f->Timer1_Timer();
+    EXPECT_TRUE(Zeilenlauf_Läuft());
+    const int32_t übernommen = Shapeausgabe.Satz_Nr;
+    EXPECT_GE(übernommen, 5 * 219);
+    EXPECT_LT(übernommen, 219 * 197);
+    f->PEnd->trigger();
+    EXPECT_EQ(Programmenden, 1);
+    EXPECT_FALSE(Zeilenlauf_Läuft());
+    EXPECT_FALSE(f->Timer1->isActive());
+
+    DBFHandle dbf = DBFOpen(Ergebnis("FROM_POLYGON.dbf").c_str(), "rb");
+    SHPHandle shp = SHPOpen(Ergebnis("FROM_POLYGON").c_str(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    ASSERT_NE(shp, nullptr);
+    int anzahl = 0;
+    SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
+    EXPECT_EQ(anzahl, übernommen);
+    EXPECT_EQ(DBFGetRecordCount(dbf), übernommen);
+    for (int k : {0, übernommen - 1}) EXPECT_EQ(std::string(DBFReadStringAttribute(dbf, k, 0)), std::to_string(k));
+    DBFClose(dbf);
+    SHPClose(shp);
+    const std::string werte = Inhalt(Ergebnis("Quor.dat"));
+    EXPECT_EQ(std::count(werte.begin(), werte.end(), '\n'), übernommen);
+    EXPECT_EQ(werte.substr(werte.size() - 2), "\r\n");
+
+    // leaving the display in the middle of a pass stops the workers as well
+    FunkProg* g = Einzeln_Starten("50");
+    g->Timer1_Timer();
+    EXPECT_TRUE(Zeilenlauf_Läuft());
+    Anzeige_Verlassen();
+    EXPECT_FALSE(Zeilenlauf_Läuft());
+}
+
+}  // namespace
