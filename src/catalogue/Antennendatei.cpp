@@ -25,7 +25,8 @@ std::string Katalogwert_Text(float wert) {
     if (e == std::string::npos) return text;
     // The exponent form holds the 7-digit decimal value exactly; write that value out in full.
     const int exponent = std::atoi(text.c_str() + e + 1);
-    const double d = std::strtod(text.c_str(), nullptr);
+    double d = 0;
+    std::from_chars(text.data(), text.data() + text.size(), d);
     const int stellen = std::max(0, 6 - exponent);
     char fest[400];
     auto [fend, fec] = std::to_chars(fest, fest + sizeof fest, d, std::chars_format::fixed, stellen);

@@ -2,6 +2,7 @@
 // import of a pattern file with 360 values per plane.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +52,9 @@ TEST(Katalogwert, TextLiestSichZurückAlsSeinWert) {
         ItemLeser leser(t + "\r\n");
         float gelesen = -1;
         ASSERT_TRUE(leser.Lesen(gelesen));
-        EXPECT_EQ(gelesen, std::strtof(t.c_str(), nullptr)) << t;
+        float erwartet = 0;
+        std::from_chars(t.data(), t.data() + t.size(), erwartet);  // locale-free
+        EXPECT_EQ(gelesen, erwartet) << t;
     }
 }
 
@@ -149,7 +153,7 @@ TEST_F(Antennenimport, YagiGibtZweiKatalogdateienMitJe3600Zeilen) {
     // 6 dB at 359° towards 0 dB at 0° (= 360°); the fraction of the degree is a Single, so 0.9
     // of the way leaves 0.6000001
     const double ende[] = {6, 5.4, 4.8, 4.2, 3.6, 3, 2.4, 1.8, 1.2, 0.6};
-    for (int k = 0; k < 10; ++k) EXPECT_NEAR(std::stod(h[3590 + k]), ende[k], 2e-6) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_NEAR(Zahlwert(h[3590 + k]), ende[k], 2e-6) << k;
     EXPECT_EQ(h[3599], "0.6000001");
     // whole degrees keep the read value; between them the straight line
     EXPECT_EQ(v[70], "0");
