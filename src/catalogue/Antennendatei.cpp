@@ -73,8 +73,9 @@ Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt)
     }
     if (gut && fsync(fd) != 0) gut = false;
     if (close(fd) != 0) gut = false;
-    Neuanlage ergebnis = Neuanlage::Fehler;
+    Neuanlage ergebnis = Neuanlage::Schreibfehler;
     if (gut) {
+        ergebnis = Neuanlage::Fehler;
         // link() fails when the name exists: the check and the creation are one step
         if (link(name.data(), pfad.c_str()) == 0)
             ergebnis = Neuanlage::Angelegt;
@@ -129,6 +130,7 @@ bool Ebene_Schreiben(const std::string& name, const std::array<float, 3600>& wer
         Meldung(T(446));
         return false;
     case Neuanlage::Fehler:
+    case Neuanlage::Schreibfehler:
         Meldung(T(450) + "\r\n" + T(449) + " 10");
         return false;
     }

@@ -28,7 +28,8 @@ std::string Antennenkatalog_Pfad(const std::string& name);
 enum class Neuanlage {
     Angelegt,   // the file exists now, with the whole text
     Vorhanden,  // a file of that name was there already; nothing was written
-    Fehler,     // the file could not be created or written; nothing of it is left
+    Fehler,        // the file could not be created; nothing is left
+    Schreibfehler, // the file could not be written whole; nothing of it is left
 };
 // Creates a catalogue file with `inhalt` (written as it is) so that no existing file is ever
 // overwritten and no half-written file ever stands under the name: the text goes to a temporary
