@@ -21,8 +21,9 @@ std::string Katalogwert_Text(float wert);
 // The whole text of a catalogue file: the values from index 0 upwards, each line ended by CR LF.
 std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl = 3600);
 
-// The path of catalogue entry `name` in the current folder's Antenna_data; empty when the name
-// cannot be a file name there.
+// The path of catalogue entry `name` in the current folder's Antenna_data: <name>.dat, or the file
+// of that name whose ending ".dat" is written in other case; empty when the name cannot be a file
+// name there.
 std::string Antennenkatalog_Pfad(const std::string& name);
 
 enum class Neuanlage {

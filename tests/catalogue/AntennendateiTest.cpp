@@ -115,12 +115,10 @@ class Antennenimport : public ::testing::Test {
 protected:
     void SetUp() override {
         Sprachtexte_Setzen();
-        Meldungsdienst_Setzen(&rekorder);
         fs::create_directory(ordner.Pfad("Antenna_data"));
         Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
     }
     void TearDown() override {
-        Meldungsdienst_Setzen(nullptr);
         Antennenliste_Anfügen = nullptr;
         Antennendatei_Pfad.clear();
     }

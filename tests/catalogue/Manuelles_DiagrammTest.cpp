@@ -148,14 +148,12 @@ class Diagramm_Speichern : public Manuelle_Eingabe {
 protected:
     void SetUp() override {
         Manuelle_Eingabe::SetUp();
-        Meldungsdienst_Setzen(&rekorder);
         std::filesystem::create_directory(ordner.Pfad("Antenna_data"));
         Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
         Winkelschritt_Wählen(100);
         Alles_Eingeben([](int32_t w) { return w == 100 ? 12.5f : 3.0f; });
     }
     void TearDown() override {
-        Meldungsdienst_Setzen(nullptr);
         Antennenliste_Anfügen = nullptr;
     }
     Arbeitsordner ordner;
