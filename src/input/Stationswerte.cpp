@@ -1,5 +1,6 @@
 #include "input/Stationswerte.h"
 
+#include "catalogue/Antennendatei.h"
 #include "catalogue/Katalogname.h"
 #include "engine/HCM_Antennen.h"
 #include "platform/Items.h"
@@ -75,7 +76,7 @@ bool HCM_Code_Gültig(const std::string& code) {
     return fehler == 0;
 }
 
-std::string Katalogdiagramm_Pfad(const std::string& name) { return Im_Arbeitsordner("Antenna_data/" + name + ".dat"); }
+std::string Katalogdiagramm_Pfad(const std::string& name) { return Antennenkatalog_Pfad(name); }
 
 int16_t Katalogdiagramm_Lesen(const std::string& name, Diagrammtabelle& tabelle) {
     constexpr int16_t NICHT_ZU_ÖFFNEN = 321, NICHT_ZU_LESEN = 323;

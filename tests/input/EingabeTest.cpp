@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "catalogue/ui/Antennenkatalog.h"
 #include "input/ui/Fenster_Vorläufig.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
@@ -656,16 +657,16 @@ TEST_F(EingabeFixture, KatalogoptionÖffnetDenKatalogNurWennNichtCodeFüllt) {
     for (const char* n : {"EleE", "EleT", "GradT2", "EleH"}) EXPECT_TRUE(W(n)->isVisible()) << n;
     EXPECT_FALSE(W("HCMV")->isVisible());
     EXPECT_FALSE(W("KatV")->isVisible());
-    ASSERT_NE(Vorläufiges_Fenster("Antennenkatalog"), nullptr);
-    EXPECT_TRUE(Vorläufiges_Fenster("Antennenkatalog")->isVisible());
-    EXPECT_EQ(Vorläufiges_Fenster("Antennenkatalog")->windowTitle(), "T241");
-    Vorläufiges_Fenster("Antennenkatalog")->hide();
+    ASSERT_TRUE(Antennenkatalog_Geladen());
+    EXPECT_TRUE(Antennenkatalog_Fenster().isVisible());
+    EXPECT_EQ(Antennenkatalog_Fenster().windowTitle(), "T241");
+    Antennenkatalog_Fenster().hide();
     Fenster_Aktivieren(form.get());
 
     Eingabesteuerung.Katalogauswahl_Aus = JA;
     Option_Wählen(qobject_cast<QRadioButton*>(W("AHKat")));
     EXPECT_EQ(Eingabesteuerung.Katalog_Vertikal, 0);
-    EXPECT_FALSE(Vorläufiges_Fenster("Antennenkatalog")->isVisible());
+    EXPECT_FALSE(Antennenkatalog_Fenster().isVisible());
 }
 
 TEST_F(EingabeFixture, OptionDurchCodeLäuftAuchWennSchonGewählt) {
@@ -677,7 +678,7 @@ TEST_F(EingabeFixture, OptionDurchCodeLäuftAuchWennSchonGewählt) {
     EXPECT_EQ(Text("HCMH"), "000ND00");
     // the focus given by code (the catalogue window going back) selects the option
     Klicken("AHKat");
-    Vorläufiges_Fenster("Antennenkatalog")->hide();
+    Antennenkatalog_Fenster().hide();
     Fenster_Aktivieren(form.get());
     Tippen("AziE", "90");
     W("AHR")->setFocus(Qt::OtherFocusReason);

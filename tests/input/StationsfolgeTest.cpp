@@ -18,6 +18,7 @@
 #include "display/ui/Schutzabstand.h"
 #include "input/ui/Anz_Funkst.h"
 #include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Antennenkatalog.h"
 #include "input/ui/Fenster_Vorläufig.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/Zahlen.h"
@@ -362,9 +363,9 @@ TEST_F(Stationsfolge, LetzteEingabeVorDerErstenBerechnung) {
     EXPECT_EQ(Eingabesteuerung.Katalogauswahl_Aus, 0);
     // the catalogue options still open the antenna catalogue
     Klicken("AVKat");
-    ASSERT_NE(Vorläufiges_Fenster("Antennenkatalog"), nullptr);
-    EXPECT_TRUE(Vorläufiges_Fenster("Antennenkatalog")->isVisible());
-    Vorläufiges_Fenster("Antennenkatalog")->hide();
+    ASSERT_TRUE(Antennenkatalog_Geladen());
+    EXPECT_TRUE(Antennenkatalog_Fenster().isVisible());
+    Antennenkatalog_Fenster().hide();
 }
 
 TEST_F(Stationsfolge, LetzteEingabeFürDieZweiteStationLässtDieGeteiltenBoxen) {

@@ -673,8 +673,7 @@ void Zeigen(std::initializer_list<QWidget*> w, bool sichtbar) {
     for (QWidget* x : w) x->setVisible(sichtbar);
 }
 void Antennenkatalog_Öffnen() {
-    if (Eingabesteuerung.Katalogauswahl_Aus == NEIN)
-        Vorläufiges_Fenster_Zeigen("Antennenkatalog", Sprachtexte[241], Sprachtexte[242]);
+    if (Eingabesteuerung.Katalogauswahl_Aus == NEIN) Antennenkatalog_Zeigen();
 }
 }  // namespace
 
@@ -828,3 +827,23 @@ void Eingabe::PfadS_Click() { PfadEinstell_Zeigen(); }
 void Eingabe::Hilfe_Click() { Vorläufiges_Fenster_Zeigen("HelpE", "HelpE", Sprachtexte[19]); }
 void Eingabe::Hilfe_Prg_Click() { Vorläufiges_Fenster_Zeigen("Hilfe_Argument", "Hilfe_Argument", Sprachtexte[20]); }
 void Eingabe::Umrechnungen_Click() { Vorläufiges_Fenster_Zeigen("SP_FST", "SP_FST", Sprachtexte[367]); }
+
+// ---------------------------------------------------------------- from the antenna catalogue
+
+void Eingabe_Katalogdiagramm_Übernehmen(int16_t vertikal, const std::string& name) {
+    Eingabe& e = *Eingabe_Form();
+    QLineEdit* kasten = vertikal == 1 ? e.KatV : e.KatH;
+    Text_Setzen(kasten, name);
+    // the name can no longer be typed over
+    kasten->setEnabled(false);
+    Fokus_Setzen(vertikal == 1 ? e.EleE : e.AziE);
+    kasten->show();
+}
+
+void Eingabe_Katalogwahl_Zurück(int16_t vertikal) {
+    Eingabe& e = *Eingabe_Form();
+    Text_Setzen(vertikal == 1 ? e.KatV : e.KatH, "");
+    QRadioButton* rund = vertikal == 1 ? e.AVR : e.AHR;
+    Option_Wählen(rund);
+    Fokus_Setzen(rund);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Bildfeld;
 class QTimer;
@@ -27,6 +28,16 @@ QWidget* Anz_Funkst_Fenster(); // the windows themselves (created on first use),
 QWidget* Eingabe_Fenster();
 // Ends the program at once: no question, nothing saved, no further event handler.
 [[noreturn]] void Programm_Sofort_Beenden();
+// The antenna catalogue's take-over: the catalogue name into KatH (vertikal 0) or KatV (1), the
+// box locked and shown, the focus to the azimuth or the elevation box.
+void Eingabe_Katalogdiagramm_Übernehmen(int16_t vertikal, const std::string& name);
+// Back from the antenna catalogue without a choice: the box emptied, the focus to the plane's
+// omnidirectional option, which it selects.
+void Eingabe_Katalogwahl_Zurück(int16_t vertikal);
+
+// ---- catalogues (catalogue/ui)
+// The antenna catalogue window, shown without waiting; its list is rebuilt at every activation.
+void Antennenkatalog_Zeigen();
 
 // ---- map window (display/ui)
 bool FunkProg_Geladen();

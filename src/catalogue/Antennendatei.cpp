@@ -1,0 +1,195 @@
+#include "catalogue/Antennendatei.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "catalogue/Katalogname.h"
+#include "platform/Items.h"
+#include "platform/Meldungen.h"
+#include "platform/Zahlen.h"
+#include "startup/Ordner.h"
+#include "startup/Records.h"
+
+std::string Katalogwert_Text(float wert) {
+    if (!std::isfinite(wert) || wert == 0) return "0";
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::general, 7);
+    std::string text(buf, end);
+    const size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    // The exponent form holds the 7-digit decimal value exactly; write that value out in full.
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    double d = 0;
+    std::from_chars(text.data(), text.data() + text.size(), d);
+    const int stellen = std::max(0, 6 - exponent);
+    char fest[400];
+    auto [fend, fec] = std::to_chars(fest, fest + sizeof fest, d, std::chars_format::fixed, stellen);
+    std::string f(fest, fend);
+    if (f.find('.') != std::string::npos) {
+        while (f.back() == '0') f.pop_back();
+        if (f.back() == '.') f.pop_back();
+    }
+    return f;
+}
+
+std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl) {
+    std::string text;
+    text.reserve(anzahl * 10);
+    for (size_t i = 0; i < anzahl; ++i) {
+        text += Katalogwert_Text(werte[i]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string Antennenkatalog_Pfad(const std::string& name) {
+    if (!Katalogname_Zulässig(name)) return {};
+    const std::string ordner = Im_Arbeitsordner("Antenna_data");
+    const std::string genau = ordner + "/" + name + ".dat";
+    std::error_code ec;
+    if (std::filesystem::exists(genau, ec)) return genau;
+    // the catalogue lists "*.dat" with the ending in any case
+    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string datei = it->path().filename().string();
+        if (datei.size() == name.size() + 4 && datei.compare(0, name.size(), name) == 0) {
+            std::string endung = datei.substr(name.size());
+            for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (endung == ".dat") return ordner + "/" + datei;
+        }
+    }
+    return genau;
+}
+
+Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt) {
+    if (pfad.empty()) return Neuanlage::Fehler;
+    const size_t schnitt = pfad.rfind('/');
+    const std::string ordner = schnitt == std::string::npos ? std::string(".") : pfad.substr(0, schnitt);
+    const std::string datei = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
+    // a hidden name without the ".dat" ending: a leftover is never taken for a catalogue entry
+    std::string muster = ordner + "/." + datei + ".XXXXXX";
+    std::vector<char> name(muster.begin(), muster.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return Neuanlage::Fehler;
+    bool gut = true;
+    for (size_t geschrieben = 0; gut && geschrieben < inhalt.size();) {
+        const ssize_t n = write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) gut = false;
+        else geschrieben += static_cast<size_t>(n);
+    }
+    if (gut && fsync(fd) != 0) gut = false;
+    if (close(fd) != 0) gut = false;
+    Neuanlage ergebnis = Neuanlage::Schreibfehler;
+    if (gut) {
+        ergebnis = Neuanlage::Fehler;
+        // link() fails when the name exists: the check and the creation are one step
+        if (link(name.data(), pfad.c_str()) == 0)
+            ergebnis = Neuanlage::Angelegt;
+        else if (errno == EEXIST)
+            ergebnis = Neuanlage::Vorhanden;
+    }
+    unlink(name.data());
+    return ergebnis;
+}
+
+void Diagramm_Auf_Zehntelgrad(const std::array<float, 360>& grad, std::array<float, 3600>& zehntel) {
+    for (int k = 0; k < 3600; ++k) {
+        const int j = k / 10;
+        const float f = static_cast<float>(k % 10) / 10.0f;
+        const double v0 = grad[j];
+        const double v1 = grad[j == 359 ? 0 : j + 1];
+        zehntel[k] = static_cast<float>(v0 + (v1 - v0) * static_cast<double>(f));
+    }
+}
+
+namespace {
+
+const std::string& T(int n) { return Sprachtexte[n]; }
+
+bool Beginnt_Mit(const std::string& text, std::string_view anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
+
+// The attenuation of one pattern line: the number after the first blank; a line without a blank
+// is a number as a whole. The angle before the blank is not read: the line's place gives it.
+float Dämpfung(const std::string& item) {
+    const size_t blank = item.find(' ');
+    return static_cast<float>(Zahlwert(blank == std::string::npos ? std::string_view(item)
+                                                                   : std::string_view(item).substr(blank + 1)));
+}
+
+bool Ebene_Lesen(ItemLeser& leser, std::array<float, 360>& werte) {
+    std::string item;
+    for (float& w : werte) {
+        if (!leser.Lesen(item)) return false;
+        w = Dämpfung(item);
+    }
+    return true;
+}
+
+// Writes one plane; false when the import is to end (the message is shown).
+bool Ebene_Schreiben(const std::string& name, const std::array<float, 3600>& werte) {
+    const std::string pfad = Antennenkatalog_Pfad(name);
+    switch (Katalogdatei_Anlegen(pfad, Antennenkatalogdatei_Text(werte.data(), werte.size()))) {
+    case Neuanlage::Angelegt:
+        if (Antennenliste_Anfügen) Antennenliste_Anfügen(name);
+        return true;
+    case Neuanlage::Vorhanden:
+        Meldung(T(446));
+        return false;
+    case Neuanlage::Fehler:
+    case Neuanlage::Schreibfehler:
+        Meldung(T(450) + "\r\n" + T(449) + " 10");
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Antennendatei_Einlesen() {
+    const std::string& pfad = Antennendatei_Pfad;
+    ItemLeser leser;
+    if (!leser.Öffnen(pfad)) return Meldung(T(444) + " " + pfad + T(447));
+    const std::string ungültig = T(444) + " " + pfad + T(445);
+    const std::string lesefehler = T(268) + " " + pfad;
+
+    std::string item;
+    if (!leser.Lesen(item)) return Meldung(lesefehler);
+    if (!Beginnt_Mit(item, "NAME")) return Meldung(ungültig);
+    if (item.size() <= 4) return Meldung(lesefehler);
+    std::string antenne = item.size() > 5 ? item.substr(5) : std::string();
+    if (!antenne.empty() && antenne.back() == '.') antenne.pop_back();
+
+    if (!leser.Lesen(item)) return Meldung(lesefehler);
+    if (!Beginnt_Mit(item, "FREQUENCY")) return Meldung(ungültig);
+    if (item.size() <= 9) return Meldung(lesefehler);
+    const std::string frequenz = item.size() > 10 ? item.substr(10) : std::string();
+    const std::string basis = antenne + "_" + frequenz + "MHz_";
+
+    do {
+        if (!leser.Lesen(item)) return Meldung(lesefehler);
+    } while (item != "HORIZONTAL 360");
+    std::array<float, 360> horizontal{}, vertikal{};
+    if (!Ebene_Lesen(leser, horizontal)) return Meldung(lesefehler);
+    if (!leser.Lesen(item)) return Meldung(lesefehler);
+    if (item != "VERTICAL 360") return Meldung(ungültig);
+    if (!Ebene_Lesen(leser, vertikal)) return Meldung(lesefehler);
+
+    // the names come from the file: one that cannot be a file name in the catalogue folder makes
+    // the file invalid rather than reaching outside the folder
+    if (!Katalogname_Zulässig(basis + "Hor")) return Meldung(ungültig);
+
+    std::array<float, 3600> h{}, v{};
+    Diagramm_Auf_Zehntelgrad(horizontal, h);
+    Diagramm_Auf_Zehntelgrad(vertikal, v);
+    if (!Ebene_Schreiben(basis + "Hor", h)) return;
+    Ebene_Schreiben(basis + "Ver", v);
+}

@@ -1,0 +1,268 @@
+// Antenna pattern files: the catalogue file's number form, creation without overwriting, and the
+// import of a pattern file with 360 values per plane.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../startup/Arbeitsordner.h"
+#include "catalogue/Antennendatei.h"
+#include "platform/Items.h"
+#include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Wertfall {
+    const char* bezeichnung;
+    float wert;
+    const char* text;
+};
+
+class Katalogwert : public ::testing::TestWithParam<Wertfall> {};
+
+TEST_P(Katalogwert, SiebenStellenOhneExponent) { EXPECT_EQ(Katalogwert_Text(GetParam().wert), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, Katalogwert,
+    ::testing::Values(Wertfall{"Null", 0.0f, "0"}, Wertfall{"NegativeNull", -0.0f, "0"},
+                      Wertfall{"Ganz", 17.0f, "17"}, Wertfall{"Halb", -3.5f, "-3.5"},
+                      Wertfall{"Zehntel", 0.1f, "0.1"}, Wertfall{"VierHundertstel", 0.04f, "0.04"},
+                      Wertfall{"SiebenStellen", 123.4567f, "123.4567"},
+                      Wertfall{"AchtStellenGerundet", 123.45678f, "123.4568"},
+                      Wertfall{"Klein", 1e-5f, "0.00001"}, Wertfall{"SehrKlein", -2.5e-9f, "-0.0000000025"},
+                      Wertfall{"Gross", 12345678.0f, "12345680"}, Wertfall{"SehrGross", 3e20f, "300000000000000000000"},
+                      Wertfall{"KeineZahl", std::numeric_limits<float>::quiet_NaN(), "0"},
+                      Wertfall{"Unendlich", std::numeric_limits<float>::infinity(), "0"}),
+    [](const ::testing::TestParamInfo<Wertfall>& i) { return std::string(i.param.bezeichnung); });
+
+// Every written text reads back through the item reader to the Single of its 7-digit decimal.
+TEST(Katalogwert, TextLiestSichZurückAlsSeinWert) {
+    const float werte[] = {0.04000000283f, 1e-7f, 359.99f, -0.6f, 5.4f, 1e12f};
+    for (float w : werte) {
+        const std::string t = Katalogwert_Text(w);
+        EXPECT_EQ(t.find('e'), std::string::npos) << t;
+        ItemLeser leser(t + "\r\n");
+        float gelesen = -1;
+        ASSERT_TRUE(leser.Lesen(gelesen));
+        float erwartet = 0;
+        std::from_chars(t.data(), t.data() + t.size(), erwartet);  // locale-free
+        EXPECT_EQ(gelesen, erwartet) << t;
+    }
+}
+
+class Katalogdatei : public ::testing::Test {
+protected:
+    Arbeitsordner ordner;
+};
+
+TEST_F(Katalogdatei, VorhandeneDateiBleibtUnverändert) {
+    ordner.Schreiben("a.dat", "alt\r\n");
+    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("a.dat"), "neu\r\n"), Neuanlage::Vorhanden);
+    EXPECT_EQ(ordner.Lesen("a.dat"), "alt\r\n");
+    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("b.dat"), "neu\r\n"), Neuanlage::Angelegt);
+    EXPECT_EQ(ordner.Lesen("b.dat"), "neu\r\n");
+    // nothing but the two files: no temporary file is left behind
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(ordner.pfad)) {
+        (void)e;
+        ++dateien;
+    }
+    EXPECT_EQ(dateien, 2);
+}
+
+TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {
+    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("fehlt/a.dat"), "x"), Neuanlage::Fehler);
+    EXPECT_FALSE(ordner.Vorhanden("fehlt"));
+    EXPECT_EQ(Katalogdatei_Anlegen("", "x"), Neuanlage::Fehler);
+}
+
+// ---------------------------------------------------------------- import
+
+// A pattern file as the format describes it; `h` and `v` give the 360 lines of each plane.
+std::string Importdatei(const std::vector<std::string>& h, const std::vector<std::string>& v,
+                        const std::string& kopf = "NAME Yagi 5.\r\nFREQUENCY 450\r\n",
+                        const std::string& hkopf = "HORIZONTAL 360", const std::string& vkopf = "VERTICAL 360") {
+    std::string s = kopf + "MAKER irgendwer\r\nGAIN 11.5 dBd\r\n" + hkopf + "\r\n";
+    for (const auto& z : h) s += z + "\r\n";
+    s += vkopf + "\r\n";
+    for (const auto& z : v) s += z + "\r\n";
+    return s + "END\r\n";
+}
+
+std::vector<std::string> Ebene(float (*wert)(int)) {
+    std::vector<std::string> z;
+    for (int g = 0; g < 360; ++g) z.push_back(std::to_string(g) + " " + Katalogwert_Text(wert(g)));
+    return z;
+}
+
+std::vector<std::string> Zeilen_Der_Datei(const std::string& bytes) {
+    std::vector<std::string> z;
+    size_t a = 0;
+    for (size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(bytes.substr(a, e - a));
+    EXPECT_EQ(a, bytes.size()) << "every line, the last included, ends with CR LF";
+    return z;
+}
+
+class Antennenimport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Sprachtexte_Setzen();
+        fs::create_directory(ordner.Pfad("Antenna_data"));
+        Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
+    }
+    void TearDown() override {
+        Antennenliste_Anfügen = nullptr;
+        Antennendatei_Pfad.clear();
+    }
+    void Einlesen(const std::string& inhalt) {
+        ordner.Schreiben("import.txt", inhalt);
+        Antennendatei_Pfad = ordner.Pfad("import.txt");
+        Antennendatei_Einlesen();
+    }
+    std::string Katalog(const std::string& name) { return ordner.Lesen("Antenna_data/" + name + ".dat"); }
+    bool Im_Katalog(const std::string& name) { return ordner.Vorhanden("Antenna_data/" + name + ".dat"); }
+
+    Arbeitsordner ordner;
+    Meldungsrekorder rekorder;
+    std::vector<std::string> liste;
+};
+
+float Yagi_H(int g) { return g == 0 ? 0.0f : g == 1 ? 10.0f : g == 359 ? 6.0f : 20.0f; }
+float Yagi_V(int g) { return static_cast<float>(g % 7) * 1.5f; }
+
+TEST_F(Antennenimport, YagiGibtZweiKatalogdateienMitJe3600Zeilen) {
+    Einlesen(Importdatei(Ebene(Yagi_H), Ebene(Yagi_V)));
+    EXPECT_TRUE(rekorder.Texte.empty());
+    ASSERT_EQ(liste, (std::vector<std::string>{"Yagi 5_450MHz_Hor", "Yagi 5_450MHz_Ver"}));
+    const auto h = Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Hor"));
+    const auto v = Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Ver"));
+    ASSERT_EQ(h.size(), 3600u);
+    ASSERT_EQ(v.size(), 3600u);
+    // 0 and 10 dB at 0° and 1°: a tenth of the way for every 0.1°
+    for (int k = 0; k <= 10; ++k) EXPECT_EQ(h[k], std::to_string(k)) << k;
+    // 6 dB at 359° towards 0 dB at 0° (= 360°); the fraction of the degree is a Single, so 0.9
+    // of the way leaves 0.6000001
+    const double ende[] = {6, 5.4, 4.8, 4.2, 3.6, 3, 2.4, 1.8, 1.2, 0.6};
+    for (int k = 0; k < 10; ++k) EXPECT_NEAR(Zahlwert(h[3590 + k]), ende[k], 2e-6) << k;
+    EXPECT_EQ(h[3599], "0.6000001");
+    // whole degrees keep the read value; between them the straight line
+    EXPECT_EQ(v[70], "0");
+    EXPECT_EQ(v[60], "9");
+    EXPECT_EQ(v[65], "4.5");
+    EXPECT_EQ(v[15], "2.25");
+}
+
+TEST_F(Antennenimport, DämpfungStehtNachDemErstenBlank) {
+    auto h = Ebene([](int) { return 1.0f; });
+    h[0] = "0 3.5";
+    h[1] = "1   4.0";
+    h[2] = "17";
+    h[3] = "10 3.5";  // not 103.5: only the text after the first blank counts
+    Einlesen(Importdatei(h, Ebene(Yagi_V)));
+    const auto z = Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Hor"));
+    ASSERT_EQ(z.size(), 3600u);
+    EXPECT_EQ(z[0], "3.5");
+    EXPECT_EQ(z[10], "4");
+    EXPECT_EQ(z[20], "17");
+    EXPECT_EQ(z[30], "3.5");
+}
+
+TEST_F(Antennenimport, WinkelspalteZähltNicht) {
+    // angles listed backwards: the values are still taken as 0°, 1°, 2°, ... by position
+    std::vector<std::string> h;
+    for (int g = 0; g < 360; ++g) h.push_back(std::to_string(359 - g) + " " + std::to_string(g % 3));
+    Einlesen(Importdatei(h, Ebene(Yagi_V)));
+    const auto z = Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Hor"));
+    ASSERT_EQ(z.size(), 3600u);
+    EXPECT_EQ(z[0], "0");
+    EXPECT_EQ(z[10], "1");
+    EXPECT_EQ(z[20], "2");
+    EXPECT_EQ(z[30], "0");
+}
+
+struct Fehlerfall {
+    const char* bezeichnung;
+    std::string (*datei)();
+    std::string (*meldung)(const std::string& pfad);
+};
+
+std::string Ungültig(const std::string& p) { return "T444 " + p + "T445"; }
+std::string Lesefehler(const std::string& p) { return "T268 " + p; }
+
+class Antennenimport_Fehler : public Antennenimport, public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(Antennenimport_Fehler, MeldungUndKeineDatei) {
+    Einlesen(GetParam().datei());
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{GetParam().meldung(ordner.Pfad("import.txt"))}));
+    EXPECT_TRUE(liste.empty());
+    EXPECT_TRUE(fs::is_empty(ordner.Pfad("Antenna_data")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Antennenimport_Fehler,
+    ::testing::Values(
+        Fehlerfall{"HorizontalEineZeileZuKurz",
+                   [] {
+                       auto h = Ebene(Yagi_H);
+                       h.pop_back();  // "VERTICAL 360" becomes the 360th value (360), then the next item is no keyword
+                       return Importdatei(h, Ebene(Yagi_V));
+                   },
+                   Ungültig},
+        Fehlerfall{"Horizontal72", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME Yagi\r\nFREQUENCY 450\r\n", "HORIZONTAL 72"); }, Lesefehler},
+        Fehlerfall{"Dezimalkomma",
+                   [] {
+                       auto h = Ebene(Yagi_H);
+                       h[12] = "12 -3,5";  // two items: every later value moves by one
+                       return Importdatei(h, Ebene(Yagi_V));
+                   },
+                   Ungültig},
+        Fehlerfall{"NameKleingeschrieben", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "name Yagi\r\nFREQUENCY 450\r\n"); }, Ungültig},
+        Fehlerfall{"OhneFrequenz", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME Yagi\r\nFREQ 450\r\n"); }, Ungültig},
+        Fehlerfall{"NurNAME", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME\r\nFREQUENCY 450\r\n"); }, Lesefehler},
+        Fehlerfall{"NurFREQUENCY", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME Yagi\r\nFREQUENCY\r\n"); }, Lesefehler},
+        Fehlerfall{"VertikalBrichtAb", [] { return std::string("NAME Yagi\r\nFREQUENCY 450\r\nHORIZONTAL 360\r\n0 1\r\n"); }, Lesefehler},
+        Fehlerfall{"LeereDatei", [] { return std::string(); }, Lesefehler},
+        Fehlerfall{"NameMitSchraegstrich", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME ../../Quor\r\nFREQUENCY 450\r\n"); }, Ungültig},
+        Fehlerfall{"FrequenzMitSteuerzeichen", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), std::string("NAME Yagi\r\nFREQUENCY 4\x01" "50\r\n")); }, Ungültig}),
+    [](const ::testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.bezeichnung); });
+
+TEST_F(Antennenimport, NichtZuÖffnen) {
+    Antennendatei_Pfad = ordner.Pfad("gibt-es-nicht.txt");
+    Antennendatei_Einlesen();
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T444 " + Antennendatei_Pfad + "T447"}));
+}
+
+TEST_F(Antennenimport, HorizontaleDateiVorhandenSchreibtNichts) {
+    ordner.Schreiben("Antenna_data/Yagi 5_450MHz_Hor.dat", "alt\r\n");
+    Einlesen(Importdatei(Ebene(Yagi_H), Ebene(Yagi_V)));
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T446"}));
+    EXPECT_EQ(Katalog("Yagi 5_450MHz_Hor"), "alt\r\n");
+    EXPECT_FALSE(Im_Katalog("Yagi 5_450MHz_Ver"));
+    EXPECT_TRUE(liste.empty());
+}
+
+TEST_F(Antennenimport, NurVertikaleVorhandenHorizontaleWirdGeschriebenUndGelistet) {
+    ordner.Schreiben("Antenna_data/Yagi 5_450MHz_Ver.dat", "alt\r\n");
+    Einlesen(Importdatei(Ebene(Yagi_H), Ebene(Yagi_V)));
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T446"}));
+    EXPECT_EQ(liste, (std::vector<std::string>{"Yagi 5_450MHz_Hor"}));
+    EXPECT_EQ(Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Hor")).size(), 3600u);
+    EXPECT_EQ(Katalog("Yagi 5_450MHz_Ver"), "alt\r\n");
+}
+
+TEST_F(Antennenimport, KatalogordnerFehltGibtSchreibfehler) {
+    fs::remove(ordner.Pfad("Antenna_data"));
+    Einlesen(Importdatei(Ebene(Yagi_H), Ebene(Yagi_V)));
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T450\r\nT449 10"}));
+    EXPECT_TRUE(liste.empty());
+}
+
+}  // namespace
