@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class Bildfeld;
+class Eingabeformular;
 class QTimer;
 class QWidget;
 
@@ -25,8 +27,16 @@ void Eingabe_Zeigen();         // station input form, shown without waiting; run
 void Eingabe_Felder_Leeren();  // leaving the map display empties the form's boxes, selects AHR and AVR
 QWidget* Anz_Funkst_Fenster(); // the windows themselves (created on first use), for tests and activation
 QWidget* Eingabe_Fenster();
+// Runs `füllen` on the input form's boxes and options, as the catalogue and import windows fill
+// the form: every text set runs that box's Change check, every option selected its click handling.
+void Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen);
 // Ends the program at once: no question, nothing saved, no further event handler.
 [[noreturn]] void Programm_Sofort_Beenden();
+
+// ---- catalogues (catalogue/ui)
+// The station catalogue window, shown without waiting; every showing rebuilds its list.
+void Funkstellen_K_Zeigen();
+QWidget* Funkstellen_K_Fenster();  // created on first use
 
 // ---- map window (display/ui)
 bool FunkProg_Geladen();
