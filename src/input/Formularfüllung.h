@@ -19,6 +19,7 @@ struct Stationstexte {
     std::string HCM_Code_Horizontal, HCM_Code_Vertikal, Antennen_Azimut_Text, Antennen_Elevation_Text;
     std::string Modellname, Zeitprozent_Text, Schwelle1_Text, Schwelle2_Text, Schwelle3_Text, Seitenlänge_Text;
     std::string Diagrammart_Horizontal, Diagrammart_Vertikal, Katalogantenne_Horizontal, Katalogantenne_Vertikal;
+    friend bool operator==(const Stationstexte&, const Stationstexte&) = default;
 };
 
 // The texts of entry i of the station record with the current run values.

@@ -80,9 +80,10 @@ Funkstellen_K::Funkstellen_K() : QWidget(nullptr, Qt::Window | Qt::CustomizeWind
     FstÜ->setText(T(8));
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* z) { Katalogsatz_Auswählen(z); });
-    // the keyboard moves the selection as a click does
-    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* z) {
-        if (!füllt_ && z) Katalogsatz_Auswählen(z);
+    // a line selected with the keyboard counts as clicked
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto gewählt = List1->selectedItems();
+        if (!füllt_ && !gewählt.isEmpty()) Katalogsatz_Auswählen(gewählt.front());
     });
     connect(FustZ, &QPushButton::clicked, this, &Funkstellen_K::FustZ_Click);
     connect(FstL, &QPushButton::clicked, this, &Funkstellen_K::FstL_Click);
