@@ -270,6 +270,21 @@ TEST_F(Anhang, VorhandeneMusterdateiBleibtGleicherNameEinmal) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
 }
 
+TEST_F(Anhang, MusterdateiWirdExklusivAngelegt) {
+    // a dangling link of the pattern's name: an existence test would find no file and a plain
+    // create would write through the link; the exclusive create leaves both alone
+    const std::string ziel = ordner.Pfad("anderswo.dat");
+    std::filesystem::create_symlink(ziel, ordner.Pfad("Antenna_data/Neu.dat"));
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Neu";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+}
+
 TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {
     Station_Setzen("Sender \"Nord\"");
     Funkstelle.HCM_Code_Horizontal[0] = "000\"ND00";
@@ -292,6 +307,18 @@ TEST_F(Anhang, AbgebrochenerLetzterSatzWirdVorDemAnhaengenEntfernt) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[3], "Neu");
     EXPECT_EQ(Funkstellenkatalog.Sätze[3].Texte[32], "");
     EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.tmp"));
+}
+
+TEST_F(Anhang, ScheitertDasNeuschreibenWirdNichtAngehaengt) {
+    auto zweiter = Items(2, 0, 0);
+    const std::string vorher = Zeile(1) + Verbinden(zweiter, 0, 20) + "\r\n";
+    Datei(vorher);
+    std::filesystem::create_directories(ordner.Pfad("Station_data/Stations.tmp/x"));
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(rekorder.Texte, Texte{"T328"});
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
 }
 
 TEST_F(Anhang, OffenesAnfuehrungszeichenAmEndeZaehltAlsAbgebrochen) {
