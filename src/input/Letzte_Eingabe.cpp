@@ -10,6 +10,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "input/Eingabeprüfung.h"
+#include "input/Formularfüllung.h"
 #include "startup/Ordner.h"
 #include "startup/Records.h"
 
@@ -86,55 +87,11 @@ void Letzte_Eingabe_Schreiben() {
     if (!s.Speichern(Letzte_Eingabe_Pfad())) Meldung(Sprachtexte[322]);
 }
 
-namespace {
-
-// Minutes and seconds texts of a stored coordinate in the minute format of the setting.
-std::pair<std::string, std::string> Minuten_Umstellen(const std::string& minuten, const std::string& sekunden,
-                                                      int16_t gespeichert) {
-    const int16_t jetzt = Programmeinstellungen.Minuten_Dezimal;
-    if (gespeichert == jetzt) return {minuten, sekunden};
-    if (jetzt == 0) {
-        // stored in decimal minutes: whole minutes and the seconds of the rest
-        const double m = Zahlwert(minuten);
-        const double ganz = std::floor(m);
-        return {Zahl_Text(static_cast<int64_t>(ganz)), Format((m - ganz) * 60, "#0.0")};
-    }
-    // stored in minutes and seconds: decimal minutes, no seconds
-    return {Format(Zahlwert(minuten) + Zahlwert(sekunden) / 60, "#0.000"), std::string(1, '0')};
-}
-
-void Muster_Füllen(Eingabeformular& form, const std::string& art, Option rund, Option hcm, Option kat,
-                   Kasten katbox, Kasten codebox, Kasten winkelbox, const std::string& katalogname,
-                   const std::string& code, const std::string& winkel) {
-    if (art == "ND") {
-        form.Wählen(rund);
-    } else if (art == "HCM") {
-        form.Wählen(hcm);
-        form.Sichtbar_Setzen(katbox, false);
-        form.Sichtbar_Setzen(codebox, true);
-        form.Sichtbar_Setzen(winkelbox, true);
-    } else if (art == "CAT") {
-        form.Wählen(kat);
-        form.Sichtbar_Setzen(katbox, true);
-        form.Freigeben(katbox, false);  // it only shows the name
-        form.Sichtbar_Setzen(codebox, false);
-        form.Sichtbar_Setzen(winkelbox, true);
-    }
-    // the click handling reset the boxes; now the stored texts
-    form.Text_Setzen(katbox, katalogname);
-    form.Text_Setzen(codebox, code);
-    form.Text_Setzen(winkelbox, winkel);
-}
-
-}  // namespace
-
 void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     auto& st = Eingabesteuerung;
     const int i = Laufparameter.Aktuelle_Funkstelle;
     const std::string* T = Sprachtexte.data();
     auto& f = Funkstelle;
-    auto& l = Laufparameter;
-
     st.Katalogauswahl_Aus = JA;
     ItemLeser leser;
     if (!leser.Öffnen(Letzte_Eingabe_Pfad())) {
@@ -167,67 +124,5 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     if (f.Diagrammart_Vertikal[i] == "CAT" && !tabelle_lesen(Antennendiagramme.Katalogdiagramm_Vertikal))
         return abbrechen();
 
-    // the boxes, in the form's order of coordinates and its minute format
-    form.Text_Setzen(Kasten::Fst_Name, f.Funkstelle_Name[i]);
-    const bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;
-    struct Gruppe {
-        Kasten grad, halbkugel, minuten, sekunden;
-    };
-    const Gruppe erste{Kasten::Deg1, Kasten::NSEW1, Kasten::Min1, Kasten::Sec1};
-    const Gruppe zweite{Kasten::Deg2, Kasten::NSEW2, Kasten::Min2, Kasten::Sec2};
-    auto gruppe_füllen = [&](const Gruppe& g, const std::string& grad, const std::string& halbkugel,
-                             const std::string& minuten, const std::string& sekunden) {
-        const auto [min_box, sek_box] = Minuten_Umstellen(minuten, sekunden, format);
-        form.Text_Setzen(g.grad, grad);
-        form.Text_Setzen(g.halbkugel, halbkugel);
-        form.Text_Setzen(g.minuten, min_box);
-        form.Text_Setzen(g.sekunden, sek_box);
-    };
-    const Gruppe& breite = breite_zuerst ? erste : zweite;
-    const Gruppe& länge = breite_zuerst ? zweite : erste;
-    // the first group first, as the user would type them
-    if (breite_zuerst) {
-        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], f.Breite_Minuten[i], f.Breite_Sekunden[i]);
-        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], f.Länge_Minuten[i], f.Länge_Sekunden[i]);
-    } else {
-        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], f.Länge_Minuten[i], f.Länge_Sekunden[i]);
-        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], f.Breite_Minuten[i], f.Breite_Sekunden[i]);
-    }
-
-    const bool erste_station = i == 0;
-    form.Text_Setzen(Kasten::TxAh, f.Sendeantennenhöhe_Text[i]);
-    if (erste_station) form.Text_Setzen(Kasten::RxAh, l.Empfangsantennenhöhe_Text);
-    form.Text_Setzen(Kasten::MSL, f.Standorthöhe_Text[i]);
-    form.Text_Setzen(Kasten::TxF, f.Frequenz_Text[i]);
-    form.Text_Setzen(Kasten::TxLstg, f.Leistung_Text[i]);
-    form.Text_Setzen(Kasten::TxLD, f.Leistung_Einheit[i]);
-    form.Text_Setzen(Kasten::KaDä, f.Kabeldämpfung_Text[i]);
-    form.Text_Setzen(Kasten::AntGW, f.Antennengewinn_Text[i]);
-    form.Text_Setzen(Kasten::BezA, f.Gewinn_Bezug[i]);
-
-    Muster_Füllen(form, f.Diagrammart_Horizontal[i], Option::AHR, Option::AHHCM, Option::AHKat, Kasten::KatH,
-                  Kasten::HCMH, Kasten::AziE, f.Katalogantenne_Horizontal[i], f.HCM_Code_Horizontal[i],
-                  f.Antennen_Azimut_Text[i]);
-    Muster_Füllen(form, f.Diagrammart_Vertikal[i], Option::AVR, Option::AVHCM, Option::AVKat, Kasten::KatV,
-                  Kasten::HCMV, Kasten::EleE, f.Katalogantenne_Vertikal[i], f.HCM_Code_Vertikal[i],
-                  f.Antennen_Elevation_Text[i]);
-
-    if (erste_station) {
-        // the model first: its switch converts thresholds already in the boxes and sets Modellname,
-        // so the run texts are taken before
-        const std::string modell = l.Modellname;
-        if (modell == MODELL_TERVOLD) form.Text_Setzen(Kasten::BerMA, T[54]);
-        else if (modell == MODELL_RIFU) form.Text_Setzen(Kasten::BerMA, T[55]);
-        const std::string zeit = l.Zeitprozent_Text, s1 = l.Schwelle1_Text, s2 = l.Schwelle2_Text,
-                          s3 = l.Schwelle3_Text, seite = l.Seitenlänge_Text;
-        form.Text_Setzen(Kasten::TimeI, zeit);
-        form.Text_Setzen(Kasten::ErsteE, s1);
-        form.Text_Setzen(Kasten::ZweiteE, s2);
-        form.Text_Setzen(Kasten::DritteE, s3);
-        form.Text_Setzen(Kasten::SetLE, seite);
-    }
-
-    st.Koordinatenformat_Gespeichert = Programmeinstellungen.Minuten_Dezimal;
-    st.Katalogauswahl_Aus = NEIN;
-    form.Fokus_Setzen(Kasten::Fst_Name);
+    Stationsformular_Füllen(form, Stationstexte_Von(i), format, Fremdes_Modell::Lassen);
 }

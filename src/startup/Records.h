@@ -211,6 +211,6 @@ struct TFunkstellenkatalog {
     int32_t Katalog_Anzahl = 0;
     std::vector<TFunkstellensatz> Sätze;    // index 1..Katalog_Anzahl, element 0 unused
     std::vector<std::string> Katalog_Namen; // item 1 of each record, index 1..Katalog_Anzahl
-    int16_t Katalog_Auswahl = 0;
+    int32_t Katalog_Auswahl = 0;            // record chosen in the catalogue window; as wide as the count
 };
 inline TFunkstellenkatalog Funkstellenkatalog;

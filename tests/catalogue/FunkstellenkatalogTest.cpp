@@ -1,4 +1,11 @@
+// Stations.dat: the reader, the append with its catalogue patterns and its repairs, the delete
+// through Stations.tmp (also a kill between writing Stations.tmp and its rename), and their failures.
 #include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -110,6 +117,380 @@ TEST_F(Katalog, NamenInWindows1252) {
     Funkstellenkatalog_Lesen();
     ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
     EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[1], "M\xC3\xBChlheim");
+}
+
+
+// ---------------------------------------------------------------- the append
+
+using Texte = std::vector<std::string>;
+
+// Station 0 with every text told apart, the run values and the settings as a user left them.
+void Station_Setzen(const std::string& name) {
+    auto& f = Funkstelle;
+    auto& l = Laufparameter;
+    f.Funkstelle_Name[0] = name;
+    f.Breite_Grad[0] = "52";
+    f.Breite_Minuten[0] = "31";
+    f.Breite_Sekunden[0] = "30.5";
+    f.Breite_NS[0] = "N";
+    f.Länge_Grad[0] = "13";
+    f.Länge_Minuten[0] = "24";
+    f.Länge_Sekunden[0] = "5";
+    f.Länge_EW[0] = "E";
+    f.Sendeantennenhöhe_Text[0] = "37";
+    l.Empfangsantennenhöhe_Text = "1.5";
+    f.Standorthöhe_Text[0] = "";
+    f.Frequenz_Text[0] = "98.5";
+    f.Leistung_Text[0] = "10";
+    f.Leistung_Einheit[0] = "kW";
+    f.Kabeldämpfung_Text[0] = "1.5";
+    f.Antennengewinn_Text[0] = "6";
+    f.Gewinn_Bezug[0] = "E";
+    f.HCM_Code_Horizontal[0] = "000ND00";
+    f.HCM_Code_Vertikal[0] = "000ND00";
+    f.Antennen_Azimut_Text[0] = "120.5";
+    f.Antennen_Elevation_Text[0] = "-2";
+    l.Modellname = "Tervold Modell";
+    l.Zeitprozent_Text = "50";
+    l.Schwelle1_Text = "30";
+    l.Schwelle2_Text = "48.5";
+    l.Schwelle3_Text = "66";
+    l.Seitenlänge_Text = "100";
+    f.Diagrammart_Horizontal[0] = "ND";
+    f.Diagrammart_Vertikal[0] = "ND";
+    f.Katalogantenne_Horizontal[0] = "";
+    f.Katalogantenne_Vertikal[0] = "";
+    l.Aktuelle_Funkstelle = 0;
+}
+
+// The line of that station, written out by hand in the file's item order.
+std::string Stationszeile(const std::string& name, const std::string& art_h = "ND", const std::string& art_v = "ND",
+                          const std::string& kat_h = "", const std::string& kat_v = "", const char* ende = "0,0") {
+    return "\"" + name + "\",\"52\",\"31\",\"30.5\",\"N\",\"13\",\"24\",\"5\",\"E\",\"37\",\"1.5\",\"\",\"98.5\",\"10\","
+           "\"kW\",\"1.5\",\"6\",\"E\",\"000ND00\",\"000ND00\",\"120.5\",\"-2\",\"Tervold Modell\",\"50\",\"30\","
+           "\"48.5\",\"66\",\"100\",\"" + art_h + "\",\"" + art_v + "\",\"" + kat_h + "\",\"" + kat_v + "\"," + ende + "\r\n";
+}
+
+// A pattern table whose entry k is k / 8 (exact in a Single) and its catalogue file.
+Diagrammtabelle Achtel(float versatz = 0) {
+    Diagrammtabelle t{};
+    for (int k = 0; k < 3600; ++k) t[k] = static_cast<float>(k) / 8 + versatz;
+    return t;
+}
+std::string Achtel_Datei(int versatz = 0) {
+    static const char* teile[] = {"", ".125", ".25", ".375", ".5", ".625", ".75", ".875"};
+    std::string s;
+    for (int k = 0; k < 3600; ++k) s += std::to_string(k / 8 + versatz) + teile[k % 8] + "\r\n";
+    return s;
+}
+
+class Anhang : public Katalog {
+protected:
+    void SetUp() override {
+        Katalog::SetUp();
+        Sprachtexte_Setzen();
+        Funkstelle = {};
+        Laufparameter = {};
+        Programmeinstellungen = {};
+        Antennendiagramme = {};
+        std::filesystem::create_directory(ordner.Pfad("Antenna_data"));
+    }
+    void TearDown() override { Sprachtexte = {}; }
+    std::string Inhalt() const { return ordner.Lesen("Station_data/Stations.dat"); }
+};
+
+TEST_F(Anhang, ErsterSatzLegtDieDateiAnUndLiestSieEin) {
+    Station_Setzen("Nord");
+    Programmeinstellungen.Minuten_Dezimal = 1;  // a line then ends 0,1: both integers bare
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Inhalt(), Stationszeile("Nord", "ND", "ND", "", "", "0,1"));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[1], "Nord");
+    EXPECT_EQ(Funkstellenkatalog.Sätze[1].Minuten_Dezimal, 1);
+    EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[5], "N");   // the hemisphere after the seconds
+    EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[23], "Tervold Modell");
+    // nothing for omnidirectional planes
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.Pfad("Antenna_data")));
+}
+
+TEST_F(Anhang, ZweiStationenMitKatalogmusternUndNeustart) {
+    Station_Setzen("Zeta");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Yagi Hor";
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Yagi Ver";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(1);
+    Funkstelle_In_Katalog();
+    Station_Setzen("Alpha");
+    Programmeinstellungen.Länge_Zuerst = 1;
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Dipol";
+    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(2);
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Inhalt(), Stationszeile("Zeta", "CAT", "CAT", "Yagi Hor", "Yagi Ver") +
+                            Stationszeile("Alpha", "ND", "CAT", "", "Dipol", "1,0"));
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Yagi Hor.dat"), Achtel_Datei());
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Yagi Ver.dat"), Achtel_Datei(1));
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Dipol.dat"), Achtel_Datei(2));
+
+    // a new program run reads both back
+    Funkstellenkatalog = {};
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen, (Texte{"", "Zeta", "Alpha"}));
+    EXPECT_EQ(Funkstellenkatalog.Sätze[2].Länge_Zuerst, 1);
+    EXPECT_EQ(Funkstellenkatalog.Sätze[2].Texte[32], "Dipol");
+}
+
+TEST_F(Anhang, VorhandeneMusterdateiBleibtGleicherNameEinmal) {
+    ordner.Schreiben("Antenna_data/Alt.dat", "alt\r\n");
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Alt";
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Alt";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Alt.dat"), "alt\r\n");
+
+    // the same new name in both planes: one file with the horizontal table
+    Station_Setzen("Zwei");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Neu";
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Neu";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(5);
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Neu.dat"), Achtel_Datei());
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+}
+
+TEST_F(Anhang, MusterdateiWirdExklusivAngelegt) {
+    // a dangling link of the pattern's name: an existence test would find no file and a plain
+    // create would write through the link; the exclusive create leaves both alone
+    const std::string ziel = ordner.Pfad("anderswo.dat");
+    std::filesystem::create_symlink(ziel, ordner.Pfad("Antenna_data/Neu.dat"));
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Neu";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+}
+
+TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {
+    Station_Setzen("Sender \"Nord\"");
+    Funkstelle.HCM_Code_Horizontal[0] = "000\"ND00";
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(Inhalt(), Stationszeile("Sender Nord"));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+    EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[19], "000ND00");
+    EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[20], "000ND00");
+}
+
+TEST_F(Anhang, AbgebrochenerLetzterSatzWirdVorDemAnhaengenEntfernt) {
+    auto dritter = Items(3, 0, 0);
+    Datei(Zeile(1, 0, 1) + Zeile(2, 1, 0) + Verbinden(dritter, 0, 20) + "\r\n");
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    ASSERT_EQ(rekorder.Texte.size(), 1u);
+    EXPECT_NE(rekorder.Texte[0].find(ordner.Pfad("Station_data/Stations.dat")), std::string::npos) << rekorder.Texte[0];
+    EXPECT_EQ(Inhalt(), Zeile(1, 0, 1) + Zeile(2, 1, 0) + Stationszeile("Neu"));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[3], "Neu");
+    EXPECT_EQ(Funkstellenkatalog.Sätze[3].Texte[32], "");
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.tmp"));
+}
+
+TEST_F(Anhang, ScheitertDasNeuschreibenWirdNichtAngehaengt) {
+    auto zweiter = Items(2, 0, 0);
+    const std::string vorher = Zeile(1) + Verbinden(zweiter, 0, 20) + "\r\n";
+    Datei(vorher);
+    std::filesystem::create_directories(ordner.Pfad("Station_data/Stations.tmp/x"));
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(rekorder.Texte, Texte{"T328"});
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
+}
+
+TEST_F(Anhang, OffenesAnfuehrungszeichenAmEndeZaehltAlsAbgebrochen) {
+    // 34 whole items and then a quoted one that the end of the file cuts off
+    Datei(Zeile(1) + "\"Halb");
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(rekorder.Texte.size(), 1u);
+    EXPECT_EQ(Inhalt(), Zeile(1) + Stationszeile("Neu"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+}
+
+TEST_F(Anhang, LetzteZeileOhneZeilenende) {
+    std::string eins = Zeile(1);
+    eins.resize(eins.size() - 2);
+    Datei(eins);
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Inhalt(), Zeile(1) + Stationszeile("Neu"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen, (Texte{"", "Station 1", "Neu"}));
+}
+
+TEST_F(Anhang, Fehler) {
+    // no folder: the file cannot be opened for appending
+    std::filesystem::remove(ordner.Pfad("Station_data"));
+    Station_Setzen("Neu");
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(rekorder.Texte, Texte{"T458"});
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
+
+    // a pattern name that leaves its folder: the record stays, the other plane and the re-read not
+    std::filesystem::create_directory(ordner.Pfad("Station_data"));
+    rekorder.Texte.clear();
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "../Weg";
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Gut";
+    Funkstelle_In_Katalog();
+    EXPECT_EQ(rekorder.Texte, Texte{"T267 '../Weg.dat'."});
+    EXPECT_EQ(Inhalt(), Stationszeile("Neu", "CAT", "CAT", "../Weg", "Gut"));
+    EXPECT_FALSE(ordner.Vorhanden("Weg.dat"));
+    EXPECT_FALSE(ordner.Vorhanden("Antenna_data/Gut.dat"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);  // not re-read: the name is accepted once more
+}
+
+// ---------------------------------------------------------------- the delete
+
+struct Löschfall {
+    const char* name;
+    int sätze;
+    int auswahl;
+    std::vector<int> bleiben;
+};
+
+class Loeschen : public Katalog, public ::testing::WithParamInterface<Löschfall> {
+protected:
+    void SetUp() override {
+        Katalog::SetUp();
+        Sprachtexte_Setzen();
+    }
+    void TearDown() override { Sprachtexte = {}; }
+    void Drei_Lesen() {
+        Datei(Zeile(1, 0, 1) + Zeile(2, 1, 0) + Zeile(3, 1, 1));
+        Funkstellenkatalog_Lesen();
+        ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
+    }
+};
+
+TEST_P(Loeschen, DateiUndKatalogDanach) {
+    const Löschfall& f = GetParam();
+    const int lz[] = {0, 0, 1, 1}, md[] = {0, 1, 0, 1};
+    std::string datei;
+    for (int r = 1; r <= f.sätze; ++r) datei += Zeile(r, lz[r], md[r]);
+    Datei(datei);
+    Funkstellenkatalog_Lesen();
+    Funkstellenkatalog.Katalog_Auswahl = f.auswahl;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_TRUE(rekorder.Texte.empty());
+    std::string erwartet;
+    for (int r : f.bleiben) erwartet += Zeile(r, lz[r], md[r]);
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), erwartet);
+    EXPECT_TRUE(ordner.Vorhanden("Station_data/Stations.dat"));
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.tmp"));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, static_cast<int32_t>(f.bleiben.size()));
+    for (size_t i = 0; i < f.bleiben.size(); ++i)
+        Satz_Prüfen(static_cast<int>(i) + 1, f.bleiben[i], lz[f.bleiben[i]], md[f.bleiben[i]]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Loeschen,
+                         ::testing::Values(Löschfall{"Einziger", 1, 1, {}}, Löschfall{"Erster", 3, 1, {2, 3}},
+                                           Löschfall{"Mittlerer", 3, 2, {1, 3}}, Löschfall{"Letzter", 3, 3, {1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Loeschen, AbgebrochenerSatzUndAlteTmpDateiFallenWeg) {
+    auto dritter = Items(3, 0, 0);
+    Datei(Zeile(1, 0, 1) + Zeile(2, 1, 0) + Verbinden(dritter, 0, 20) + "\r\n");
+    // a Stations.tmp left by an earlier failure holds a record of its own
+    ordner.Schreiben("Station_data/Stations.tmp", Zeile(9));
+    Funkstellenkatalog_Lesen();
+    Funkstellenkatalog.Katalog_Auswahl = 1;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(2, 1, 0));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+}
+
+TEST_F(Loeschen, TmpNichtAnzulegenOderNichtUmzubenennen) {
+    Drei_Lesen();
+    const std::string vorher = ordner.Lesen("Station_data/Stations.dat");
+    // a folder named Stations.tmp cannot be removed as a leftover nor created as the file
+    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.tmp"));
+    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.tmp/x"));
+    Funkstellenkatalog.Katalog_Auswahl = 2;
+    EXPECT_FALSE(Katalogsatz_Löschen());
+    EXPECT_EQ(rekorder.Texte, Texte{"T328"});
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), vorher);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
+    std::filesystem::remove_all(ordner.Pfad("Station_data/Stations.tmp"));
+
+    // a folder in the place of Stations.dat: the rename fails, Stations.tmp stays whole
+    std::filesystem::remove(ordner.Pfad("Station_data/Stations.dat"));
+    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.dat"));
+    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.dat/x"));
+    rekorder.Texte.clear();
+    EXPECT_FALSE(Katalogsatz_Löschen());
+    EXPECT_EQ(rekorder.Texte, Texte{"T329"});
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.tmp"), Zeile(1, 0, 1) + Zeile(3, 1, 1));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
+}
+
+// The program killed between writing Stations.tmp and its rename: a child process deletes record
+// 2 and stops at that point; the test kills it there.
+TEST_F(Loeschen, AbbruchVorDemUmbenennenLaesstDieAlteDateiGanz) {
+    Drei_Lesen();
+    const std::string vorher = ordner.Lesen("Station_data/Stations.dat");
+    Funkstellenkatalog.Katalog_Auswahl = 2;
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        static int meldung = -1;
+        meldung = rohr[1];
+        ::close(rohr[0]);
+        Stationsdatei_Vor_Umbenennen = [] {
+            const char c = 'x';
+            (void)!::write(meldung, &c, 1);
+            for (;;) ::pause();  // killed here
+        };
+        Katalogsatz_Löschen();
+        ::_exit(3);  // the hook was not reached
+    }
+    ::close(rohr[1]);
+    pollfd p{rohr[0], POLLIN, 0};
+    const int bereit = ::poll(&p, 1, 20000);  // deadline 20 s
+    char c = 0;
+    const bool erreicht = bereit == 1 && ::read(rohr[0], &c, 1) == 1;
+    ::kill(kind, SIGKILL);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ::close(rohr[0]);
+    ASSERT_TRUE(erreicht) << "the child did not reach the rename";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), vorher);
+    // the new file was complete on the disk before the rename
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.tmp"), Zeile(1, 0, 1) + Zeile(3, 1, 1));
+
+    // the next delete starts from a fresh Stations.tmp
+    Funkstellenkatalog_Lesen();
+    Funkstellenkatalog.Katalog_Auswahl = 3;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(1, 0, 1) + Zeile(2, 1, 0));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "catalogue/ui/Antennenkatalog.h"
 #include "input/ui/Fenster_Vorläufig.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
 #include "input/Eingabelayout.h"
@@ -777,9 +778,9 @@ TEST_F(EingabeFixture, MenüUndKnöpfeÖffnenIhreFenster) {
     EXPECT_EQ(rek.Texte, Texte{"T264"});
     Funkstellenkatalog.Katalog_Anzahl = 2;
     Klicken("FuStKB");
-    ASSERT_NE(Vorläufiges_Fenster("Funkstellen_K"), nullptr);
-    EXPECT_TRUE(Vorläufiges_Fenster("Funkstellen_K")->isVisible());
-    Vorläufiges_Fenster("Funkstellen_K")->hide();
+    EXPECT_TRUE(Funkstellen_K_Fenster()->isVisible());
+    EXPECT_EQ(Funkstellen_K_Fenster()->windowTitle(), "T260");
+    Funkstellen_K_Fenster()->hide();
 }
 
 TEST_F(EingabeFixture, AbbruchBeendetDasProgrammSofort) {

@@ -13,7 +13,6 @@
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../engine/Kachelhelfer.h"
 #include "../startup/Arbeitsordner.h"
-#include "catalogue/ui/Funkstellenkatalog_Vorläufig.h"
 #include "display/ui/FunkProg.h"
 #include "display/ui/Schutzabstand.h"
 #include "input/ui/Anz_Funkst.h"
@@ -46,7 +45,6 @@ protected:
         Antennendiagramme = {};
         Stationsdiagramme = {};
         Schutzabstand_Fenster().hide();
-        Funkstelle_In_Katalog_Aufrufe = 0;
         Pfade.Datenpfad = ordner.Pfad("daten");
         Pfade.Ergebnispfad = ordner.Pfad("Results");
         fs::create_directory(Pfade.Ergebnispfad);
@@ -117,7 +115,7 @@ TEST_F(Stationsfolge, EineStationÖffnetDieKarteZumPlatzieren) {
     EXPECT_EQ(Funkstelle.Geländehöhe_Standort[0], FLACH);
     EXPECT_NEAR(Funkstelle.ERP_Funkstelle[0], 30.85, 1e-12);  // 1 kW, 3 dB cable, 6 dB over isotropic
     EXPECT_TRUE(ordner.Vorhanden("Station_data/Last_Input.dat"));
-    EXPECT_EQ(Funkstelle_In_Katalog_Aufrufe, 0);
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.dat"));
 }
 
 TEST_F(Stationsfolge, AbgelehnteÜbernahmeLässtDasFormular) {
@@ -268,7 +266,7 @@ TEST_F(Stationsfolge, InFuStBPrüftDenNamenVorDemKatalog) {
     Tippen("Fst_Name", "Nord");
     Klicken("InFuStB");
     EXPECT_EQ(rek.Texte, (Texte{"T314", "T314\r\n'NordT210"}));
-    EXPECT_EQ(Funkstelle_In_Katalog_Aufrufe, 0);
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.dat"));
     EXPECT_TRUE(form->isVisible());
 
     // another case is another name
@@ -276,7 +274,9 @@ TEST_F(Stationsfolge, InFuStBPrüftDenNamenVorDemKatalog) {
     Tippen("Fst_Name", "NORD");
     Klicken("InFuStB");
     EXPECT_EQ(rek.Texte.size(), 2u);
-    EXPECT_EQ(Funkstelle_In_Katalog_Aufrufe, 1);
+    // stored and read back: the file's one record is the catalogue now
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[1], "NORD");
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Karte_Sichtbar());
 }

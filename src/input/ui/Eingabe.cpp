@@ -812,7 +812,7 @@ void Eingabe::Nächste_Funkstelle() {
 
 void Eingabe::FuStKB_Click() {
     if (Funkstellenkatalog.Katalog_Anzahl != 0)
-        Vorläufiges_Fenster_Zeigen("Funkstellen_K", Sprachtexte[260], Sprachtexte[261]);
+        Funkstellen_K_Zeigen();
     else
         Meldung(Sprachtexte[264]);
 }

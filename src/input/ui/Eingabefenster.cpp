@@ -5,6 +5,7 @@
 
 #include "input/ui/Anz_Funkst.h"
 #include "input/ui/Eingabe.h"
+#include "input/ui/Stationsübernahme.h"
 #include "platform/ui/Fensteraktivierung.h"
 
 Eingabe* Eingabe_Form() {
@@ -29,6 +30,11 @@ Anz_Funkst* Anz_Funkst_Form() {
 
 QWidget* Eingabe_Fenster() { return Eingabe_Form(); }
 QWidget* Anz_Funkst_Fenster() { return Anz_Funkst_Form(); }
+
+void Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen) {
+    Formzugriff form(*Eingabe_Form());
+    füllen(form);
+}
 
 void Eingabe_Zeigen() { Fenster_Zeigen(Eingabe_Form()); }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Bildfeld;
+class Eingabeformular;
 class QTimer;
 class QWidget;
 
@@ -26,6 +28,9 @@ void Eingabe_Zeigen();         // station input form, shown without waiting; run
 void Eingabe_Felder_Leeren();  // leaving the map display empties the form's boxes, selects AHR and AVR
 QWidget* Anz_Funkst_Fenster(); // the windows themselves (created on first use), for tests and activation
 QWidget* Eingabe_Fenster();
+// Runs `füllen` on the input form's boxes and options, as the catalogue and import windows fill
+// the form: every text set runs that box's Change check, every option selected its click handling.
+void Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen);
 // Ends the program at once: no question, nothing saved, no further event handler.
 [[noreturn]] void Programm_Sofort_Beenden();
 // The antenna catalogue's take-over: the catalogue name into KatH (vertikal 0) or KatV (1), the
@@ -38,6 +43,9 @@ void Eingabe_Katalogwahl_Zurück(int16_t vertikal);
 // ---- catalogues (catalogue/ui)
 // The antenna catalogue window, shown without waiting; its list is rebuilt at every activation.
 void Antennenkatalog_Zeigen();
+// The station catalogue window, shown without waiting; every showing rebuilds its list.
+void Funkstellen_K_Zeigen();
+QWidget* Funkstellen_K_Fenster();  // created on first use
 
 // ---- map window (display/ui)
 bool FunkProg_Geladen();

@@ -1,0 +1,263 @@
+// The station catalogue window on the program's input form: stations stored with InFuStB, read
+// again as after a restart, listed, picked with the mouse or the keyboard, taken over and
+// committed again, and deleted; its layout on a 1024 x 768 screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../engine/Kachelhelfer.h"
+#include "../startup/Arbeitsordner.h"
+#include "catalogue/Funkstellenkatalog.h"
+#include "catalogue/ui/Funkstellen_K.h"
+#include "input/Formularfüllung.h"
+#include "input/ui/Eingabe.h"
+#include "input/ui/Fenster_Vorläufig.h"
+#include "platform/Meldungen.h"
+#include "platform/ui/Fensteraktivierung.h"
+#include "platform/ui/Fenstereinstiege.h"
+#include "platform/ui/Steuerereignisse.h"
+#include "startup/Records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texte = std::vector<std::string>;
+
+std::string Blanks(size_t n) { return std::string(n, ' '); }
+
+class KatalogFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        Programmeinstellungen = {};
+        Laufparameter = {};
+        Eingabesteuerung = {};
+        Funkstellenkatalog = {};
+        Funkstelle = {};
+        Antennendiagramme = {};
+        Bildschirmmaße = {};
+        Bildschirmmaße.Schriftgröße = 10;
+        Pfade = {};
+        Pfade.Datenpfad = ordner.Pfad("daten");
+        // flat terrain at 48 N 2 E for the commits
+        kachel::Schreiben(Pfade.Datenpfad, "TOPO", 2, 48, [](int, int) -> int16_t { return 35; });
+        fs::create_directory(ordner.Pfad("Station_data"));
+        fs::create_directory(ordner.Pfad("Antenna_data"));
+        std::string yagi;
+        for (int k = 0; k < 3600; ++k) yagi += std::to_string(k % 30) + "\r\n";
+        ordner.Schreiben("Antenna_data/Yagi.dat", yagi);
+        form = Eingabe_Form();
+        katalog = Funkstellen_K_Form();
+        katalog->hide();
+    }
+    void TearDown() override {
+        katalog->hide();
+        form->hide();
+        Sprachtexte = {};
+        Funkstellenkatalog = {};
+    }
+    // A new input of `anzahl` stations on the program's form: boxes emptied, statistical model.
+    void Neue_Eingabe(int16_t anzahl) {
+        Laufparameter.Anzahl_Funkstellen = anzahl;
+        Laufparameter.Aktuelle_Funkstelle = 0;
+        form->Felder_Leeren();
+        Text_Setzen(form->BerMA, Sprachtexte[54]);
+        Text_Setzen(form->TimeI, "");
+        Fenster_Zeigen(form);
+        Aktivieren(form);
+    }
+    static void Aktivieren(QWidget* w) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void Tippen(QWidget* w, const std::string& text) {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w, QString::fromStdString(text));
+    }
+    void Zeile_Klicken(int zeile) {
+        QListWidgetItem* z = katalog->List1->item(zeile);
+        ASSERT_NE(z, nullptr);
+        QTest::mouseClick(katalog->List1->viewport(), Qt::LeftButton, {}, katalog->List1->visualItemRect(z).center());
+    }
+    std::vector<std::string> Listenzeilen() const {
+        std::vector<std::string> v;
+        for (int i = 0; i < katalog->List1->count(); ++i) v.push_back(katalog->List1->item(i)->text().toStdString());
+        return v;
+    }
+
+    Arbeitsordner ordner;
+    Meldungsrekorder rek;
+    Eingabe* form = nullptr;
+    Funkstellen_K* katalog = nullptr;
+};
+
+TEST_F(KatalogFenster, SpeichernNeustartUebernehmenGibtDenselbenSatz) {
+    Neue_Eingabe(3);
+    Tippen(form->Fst_Name, "Nord");
+    Tippen(form->Deg1, "48");
+    Tippen(form->Min1, "30");
+    Tippen(form->Sec1, "15.5");
+    Tippen(form->Deg2, "2");
+    Tippen(form->Min2, "20");
+    Tippen(form->TxAh, "37");
+    Tippen(form->TxF, "98.5");
+    Tippen(form->TxLstg, "1");
+    Tippen(form->TxLD, "kW");
+    Tippen(form->AntGW, "6");
+    Tippen(form->TimeI, "50");
+    Tippen(form->SetLE, "100");
+    Eingabesteuerung.Katalogauswahl_Aus = JA;  // as the antenna catalogue window fills the box
+    form->AHKat->click();
+    Text_Setzen(form->KatH, "Yagi");
+    Eingabesteuerung.Katalogauswahl_Aus = NEIN;
+    Tippen(form->AziE, "120");
+    form->InFuStB->click();
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    const Stationstexte getippt = Stationstexte_Von(0);
+    const double breite = Funkstelle.Breite_Dezimal[0], länge = Funkstelle.Länge_Dezimal[0];
+    const double erp = Funkstelle.ERP_Funkstelle[0];
+    const auto muster = Stationsdiagramme[0].Katalogdiagramm_Horizontal;
+
+    // the second station, stored with other run values in the boxes (they are locked)
+    Tippen(form->Fst_Name, "Alpha");
+    Tippen(form->Deg1, "48");
+    Tippen(form->Deg2, "2");
+    Tippen(form->Min2, "5");
+    form->InFuStB->click();
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+
+    // a new program run: the catalogue from the file, an empty station record
+    Funkstellenkatalog = {};
+    Funkstelle = {};
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    Neue_Eingabe(2);
+    form->FuStKB->click();
+    ASSERT_TRUE(katalog->isVisible());
+    EXPECT_EQ(Listenzeilen(), (Texte{"Alpha" + Blanks(47) + "48°00'00.0'N 002°05'00.0'E  ",
+                                     "Nord" + Blanks(48) + "48°30'15.5'N 002°20'00.0'E  "}));
+    EXPECT_FALSE(katalog->FstL->isEnabled());
+    EXPECT_FALSE(katalog->FstÜ->isEnabled());
+    Zeile_Klicken(1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Auswahl, 1);
+    EXPECT_TRUE(katalog->FstÜ->isEnabled());
+    katalog->FstÜ->click();
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_FALSE(katalog->isVisible());
+    EXPECT_EQ(form->Fst_Name->text(), "Nord");
+    EXPECT_EQ(form->Sec1->text(), "15.5");
+    EXPECT_EQ(form->SetLE->text(), "100");
+    EXPECT_TRUE(form->AHKat->isChecked());
+    EXPECT_EQ(form->KatH->text(), "Yagi");
+    EXPECT_FALSE(form->KatH->isEnabled());
+    EXPECT_EQ(Eingabesteuerung.Koordinatenformat_Gespeichert, 0);
+    EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);  // the activation cleared it: the file is read
+    QWidget* antennen = Vorläufiges_Fenster("Antennenkatalog");
+    EXPECT_TRUE(antennen == nullptr || !antennen->isVisible());
+    // the name box has the form's focus (the offscreen platform leaves activating the form to the test)
+    EXPECT_EQ(form->focusWidget(), form->Fst_Name);
+
+    // committed: the very record the typing gave
+    form->WeiterB->click();
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    EXPECT_TRUE(Stationstexte_Von(0) == getippt);
+    EXPECT_EQ(Funkstelle.Breite_Dezimal[0], breite);
+    EXPECT_EQ(Funkstelle.Länge_Dezimal[0], länge);
+    EXPECT_EQ(Funkstelle.ERP_Funkstelle[0], erp);
+    EXPECT_EQ(Stationsdiagramme[0].Katalogdiagramm_Horizontal, muster);
+
+    // for the second station the run values of the first stay
+    Text_Setzen(form->SetLE, "100");
+    form->FuStKB->click();
+    Zeile_Klicken(0);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Auswahl, 2);
+    katalog->FstÜ->click();
+    EXPECT_EQ(form->Fst_Name->text(), "Alpha");
+    EXPECT_EQ(form->Min2->text(), "5");
+    EXPECT_TRUE(form->AHR->isChecked());
+    EXPECT_EQ(form->TimeI->currentText(), "50");
+    EXPECT_FALSE(form->SetLE->isEnabled());
+}
+
+TEST_F(KatalogFenster, LoeschenMitTastaturUndMaus) {
+    auto zeile = [](const std::string& name, const char* grad) {
+        std::string z = "\"" + name + "\",\"" + grad + "\",\"1\",\"2\",\"N\",\"3\",\"4\",\"5\",\"E\"";
+        for (int k = 10; k <= 32; ++k) z += ",\"\"";
+        return z + ",0,0\r\n";
+    };
+    ordner.Schreiben("Station_data/Stations.dat", zeile("C", "1") + zeile("A", "2") + zeile("B", "3"));
+    Funkstellenkatalog_Lesen();
+    Neue_Eingabe(1);
+    form->FuStKB->click();
+    ASSERT_TRUE(katalog->isVisible());
+    ASSERT_EQ(katalog->List1->count(), 3);
+    Aktivieren(katalog);
+    // the keyboard: the last line is record 1 ("C"), the first of the file
+    katalog->List1->setFocus();
+    QTest::keyClick(katalog->List1, Qt::Key_End);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Auswahl, 1);
+    ASSERT_TRUE(katalog->FstL->isEnabled());
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), zeile("A", "2") + zeile("B", "3"));
+    ASSERT_EQ(Listenzeilen().size(), 2u);
+    EXPECT_EQ(Listenzeilen()[1].substr(0, 1), "B");
+    EXPECT_FALSE(katalog->FstL->isEnabled());
+    EXPECT_FALSE(katalog->FstÜ->isEnabled());
+
+    // the last record of the file, then the only one left
+    Zeile_Klicken(1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Auswahl, 2);
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), zeile("A", "2"));
+    Zeile_Klicken(0);
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), "");
+    EXPECT_EQ(katalog->List1->count(), 0);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
+    EXPECT_TRUE(rek.Texte.empty());
+    QTest::mouseClick(katalog->FustZ, Qt::LeftButton);
+    EXPECT_FALSE(katalog->isVisible());
+    // an empty catalogue is not offered
+    form->FuStKB->click();
+    EXPECT_EQ(rek.Texte, Texte{"T264"});
+    EXPECT_FALSE(katalog->isVisible());
+}
+
+TEST_F(KatalogFenster, LayoutUndBeschriftungen) {
+    Funkstellen_K_Zeigen();
+    EXPECT_EQ(katalog->windowTitle(), "T260");
+    EXPECT_EQ(katalog->geometry(), QRect(0, 0, 1024, 737));
+    EXPECT_EQ(katalog->Label1->geometry(), QRect(10, 15, 993, 27));
+    EXPECT_EQ(katalog->Label2->geometry(), QRect(14, 48, 952, 23));
+    EXPECT_EQ(katalog->List1->geometry(), QRect(10, 69, 963, 584));
+    EXPECT_EQ(katalog->FustZ->geometry(), QRect(10, 660, 72, 27));
+    EXPECT_EQ(katalog->FstL->geometry(), QRect(410, 660, 154, 27));
+    EXPECT_EQ(katalog->FstÜ->geometry(), QRect(819, 660, 154, 27));
+    EXPECT_EQ(katalog->Label1->text(), "T261");
+    EXPECT_EQ(katalog->Label2->text(), "T262");
+    EXPECT_EQ(katalog->FustZ->text(), "T7");
+    EXPECT_EQ(katalog->FstL->text(), "T263");
+    EXPECT_EQ(katalog->FstÜ->text(), "T8");
+    EXPECT_TRUE(katalog->List1->font().fixedPitch());
+    EXPECT_TRUE(katalog->List1->font().bold());
+    EXPECT_EQ(katalog->List1->font().pointSize(), 10);
+    EXPECT_EQ(katalog->FstL->font().family(), "TimesNewRoman");
+    EXPECT_FALSE(katalog->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+}  // namespace
