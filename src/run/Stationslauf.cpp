@@ -1,6 +1,7 @@
 #include "run/Stationslauf.h"
 
 #include <cmath>
+#include <exception>
 #include <new>
 
 #include "engine/Antennendämpfung.h"
@@ -160,28 +161,33 @@ void Zellwert_Rechnen(double breite, double länge) {
     const TFunkstelle& F = Funkstelle;
     const std::string& modell = Laufparameter.Modellname;
     float& wert = Ergebnisraster.Wert(p, Rasterlauf.Lauf_Spalte, Rasterlauf.Lauf_Zeile);
+    const bool tervold = modell == MODELL_TERVOLD;
+    if (!tervold && modell != MODELL_RIFU) return;  // any other name has been refused by the run's set-up
 
-    Profil_Erstellen(F.Breite_Dezimal[p], F.Länge_Dezimal[p], breite, länge);
-    // an entered site height counts over the terrain's
-    Pfadprofil.Profil_Höhen[0] = F.Standorthöhe_Text[p].empty() ? F.Geländehöhe_Standort[p]
-                                                                : CInt(Zahlwert(F.Standorthöhe_Text[p]));
-    if (modell == MODELL_TERVOLD) {
+    // A run-time error anywhere in the cell's computation (a logarithm of 0 at an extreme
+    // frequency, say) costs that cell only: it keeps its value and is counted for the pass's message.
+    try {
+        Profil_Erstellen(F.Breite_Dezimal[p], F.Länge_Dezimal[p], breite, länge);
+        // an entered site height counts over the terrain's
+        Pfadprofil.Profil_Höhen[0] = F.Standorthöhe_Text[p].empty() ? F.Geländehöhe_Standort[p]
+                                                                    : CInt(Zahlwert(F.Standorthöhe_Text[p]));
         double a;
         Antennendämpfung_Punkt(a);
-        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a;
-        Feldstärke_Tervold(wert);
-    } else if (modell == MODELL_RIFU) {
-        double a;
-        Antennendämpfung_Punkt(a);
-        Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a + 2.15;  // referred to the isotropic antenna
-        float pfd = wert;
-        Leistungsflussdichte_RiFu(pfd, breite);
-        if (std::isfinite(pfd))
-            wert = pfd;
-        else
-            ++RiFu_Fehler.Anzahl_Zellen;
+        if (tervold) {
+            Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a;
+            Feldstärke_Tervold(wert);
+        } else {
+            Pfadprofil.ERP_Richtung = F.ERP_Funkstelle[p] - a + 2.15;  // referred to the isotropic antenna
+            float pfd = wert;
+            Leistungsflussdichte_RiFu(pfd, breite);
+            if (std::isfinite(pfd))
+                wert = pfd;
+            else
+                ++RiFu_Fehler.Anzahl_Zellen;
+        }
+    } catch (const std::exception&) {
+        ++(tervold ? Tervold_Fehler.Anzahl_Zellen : RiFu_Fehler.Anzahl_Zellen);
     }
-    // any other name has been refused by the run's set-up
 }
 
 int16_t Zellschritt() {

@@ -57,7 +57,7 @@ int16_t Zellschritt();
 // computation fails keeps the value it had, and is counted.
 void Zellwert_Rechnen(double breite, double länge);
 
-// Cells of the current pass for which the fixed-link model gave no finite value.
+// Cells of the current pass at which the fixed-link model failed: a run-time error or no finite value.
 struct TRiFu_Fehler {
     int32_t Anzahl_Zellen = 0;
 };

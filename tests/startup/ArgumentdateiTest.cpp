@@ -489,4 +489,39 @@ TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeVomStartBisZurFertigenKarte)
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 
+// A frequency far above what the fixed-link model was made for drives its transmission loss out of
+// range at the cells beyond the horizon. The run still walks the whole map: the files are closed
+// whole and one message gives the number of cells that failed, which kept the grid's 0.
+TEST_F(Laufdatei_Start, RiFuMitZehnTerahertzLaeuftZuEndeUndMeldetDieFehlzellen) {
+    ordner.Schreiben("Language.dat", Sprachdatei());
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    ordner.Schreiben("Quor.pat", "\"" QUOR_SOURCE_DIR "/data/sample\"\r\n\"\"\r\n\"" + ordner.Pfad("Ergebnisse") + "\"\r\n");
+    ordner.Schreiben("hoch.txt",
+                     Als_Datei({"Hoch", "44", "N", "30", "0", "71", "W", "30", "0", "30", "2", "", "10000000",
+                                "100", "W", "0", "0", "I", "ND", "", "000ND00", "0", "ND", "", "000ND00", "0",
+                                "RiFu Modell", "10", "-120", "-110", "-100", "10"}));
+    EXPECT_EQ(Programmstart_Ablauf(ordner.Pfad("hoch.txt")), -1);
+    EXPECT_TRUE(meldungen.Texte.empty());
+    ASSERT_TRUE(FunkProg_Geladen());
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 10000000);
+    QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+
+    ItemLeser werte;
+    ASSERT_TRUE(werte.Öffnen(ordner.Pfad("Ergebnisse/Quor.dat")));
+    int zeilen = 0, nullen = 0;
+    for (std::string z; werte.Zeile_Lesen(z); ++zeilen) {
+        ItemLeser zeile(z);
+        double breite = 0, länge = 0, wert = 1;
+        ASSERT_TRUE(zeile.Zahl_Lesen(breite) && zeile.Zahl_Lesen(länge) && zeile.Zahl_Lesen(wert)) << z;
+        nullen += wert == 0;
+    }
+    EXPECT_EQ(zeilen, 219 * 197);
+    EXPECT_EQ(std::filesystem::file_size(ordner.Pfad("Ergebnisse/FROM_POLYGON.shx")), 100u + 8u * 219 * 197);
+    // beyond the radio horizon, which on this hilly ground lies inside the 5 km half side
+    EXPECT_GT(nullen, 1000);
+    EXPECT_LT(nullen, 219 * 197);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T457 T55 (" + std::to_string(nullen) + ")"});
+}
+
 }  // namespace
