@@ -57,8 +57,8 @@ public:
     // A whole line as it stands (Print #), followed by CRLF.
     ItemSchreiber& Zeile(std::string_view s);
     const std::string& Inhalt() const { return text_; }
-    // Writes the collected text (Windows-1252) so that an existing file is only replaced once the
-    // new one is complete.
+    // Writes the collected text (Windows-1252, or UTF-8 when that code page cannot hold it) so that
+    // an existing file is only replaced once the new one is complete (Datei_Ersetzen).
     bool Speichern(const std::string& pfad) const;
 
 private:

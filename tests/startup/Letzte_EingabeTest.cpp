@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
+#include "../Dateigrenze.h"
 #include "Arbeitsordner.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -177,13 +178,37 @@ TEST_F(LetzteEingabe, SetzungenDesFormularsInDenLetztenZeilen) {
 TEST_F(LetzteEingabe, DieAlteDateiBleibtGanzBisDieNeueFertigIst) {
     ASSERT_EQ(Übernehmen(), 0);
     const std::string alt = Datei();
-    // the new file cannot be written beside the old one
-    fs::create_directory(ordner.Pfad("Station_data/Last_Input.dat.neu"));
+    // the new file cannot be written beside the old one: the disk is full after a few bytes
     form[K::TxAh] = "99";
-    EXPECT_EQ(Übernehmen(), 0);  // the commit itself succeeds
+    {
+        Dateigrenze grenze(10);
+        ASSERT_TRUE(grenze.gesetzt());
+        EXPECT_EQ(Übernehmen(), 0);  // the commit itself succeeds
+    }
     EXPECT_EQ(rek.Texte, Texte{"T322"});
     EXPECT_EQ(Funkstelle.Sendeantennenhöhe_Text[0], "99");
     EXPECT_EQ(Datei(), alt);
+}
+
+// A station name and a catalogue name that Windows-1252 cannot hold: the file is written in UTF-8
+// and both come back as they were.
+TEST_F(LetzteEingabe, NamenAusserhalbVonWindows1252KommenZurück) {
+    const std::string name = "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xC3\xB6";  // Радио ö
+    const std::string antenne = "\xD0\x90\xD0\xBD\xD1\x82";                           // Ант
+    ordner.Schreiben("Antenna_data/" + antenne + ".dat", Viertel_Katalog());
+    form[K::Fst_Name] = name;
+    form.Wählen(Option::AHKat);
+    form[K::KatH] = antenne;
+    ASSERT_EQ(Übernehmen(), 0);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(Datei().substr(0, name.size() + 4), Q(name));
+    Funkstelle = {};
+    Eingabefelder neu;
+    Letzte_Eingabe_Lesen(neu);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(neu[K::Fst_Name], name);
+    EXPECT_EQ(neu[K::KatH], antenne);
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[3599], 899.75f);
 }
 
 TEST_F(LetzteEingabe, OhneOrdnerText162UndDieStationIstÜbernommen) {
