@@ -1,5 +1,7 @@
 #include "startup/Stationswerte.h"
 
+#include <algorithm>
+
 #include "engine/HCM_Antennen.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
@@ -78,9 +80,12 @@ std::string Katalogdiagramm_Pfad(const std::string& name) { return Im_Arbeitsord
 
 int16_t Katalogdiagramm_Lesen(const std::string& name, Diagrammtabelle& tabelle) {
     constexpr int16_t NICHT_ZU_ÖFFNEN = 321, NICHT_ZU_LESEN = 323;
-    // the name is a file name in the catalogue folder and nothing else
+    // the name is a file name in the catalogue folder and nothing else; a control character (a NUL
+    // would end the path before ".dat") is refused like a separator
+    auto steuerzeichen = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
+        name.find("..") != std::string::npos ||
+        std::any_of(name.begin(), name.end(), [&](char c) { return steuerzeichen(static_cast<unsigned char>(c)); }))
         return NICHT_ZU_ÖFFNEN;
     ItemLeser leser;
     if (!leser.Öffnen(Katalogdiagramm_Pfad(name))) return NICHT_ZU_ÖFFNEN;
