@@ -79,7 +79,7 @@ bool HCM_Code_Gültig(const std::string& code);
 // Reads the catalogue pattern `name` (Antenna_data/<name>.dat in the current folder: 3600 numbers,
 // one a line, the first 3600 taken) into the table. Returns 0 on success, else the language text
 // of the failure: 321 when the file cannot be opened, 323 when it ends early or holds a value
-// that is no number. A name that is empty, holds "/", "\\", ".." or a control character is
+// that is no number. A name that is empty, holds "/", "\", ".." or a control character is
 // treated as a file that cannot be opened, so that a name never reaches outside the catalogue
 // folder. The table is changed only on success.
 int16_t Katalogdiagramm_Lesen(const std::string& name, Diagrammtabelle& tabelle);
