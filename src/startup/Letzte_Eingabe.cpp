@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/Items.h"
@@ -88,19 +89,22 @@ void Letzte_Eingabe_Schreiben() {
 
 namespace {
 
-// Minutes and seconds texts of a stored coordinate in the minute format of the setting.
-std::pair<std::string, std::string> Minuten_Umstellen(const std::string& minuten, const std::string& sekunden,
-                                                      int16_t gespeichert) {
+// Minutes and seconds texts of a stored coordinate in the minute format of the setting; nullopt
+// when decimal minutes are too large for any whole number of minutes (the file is damaged then).
+std::optional<std::pair<std::string, std::string>> Minuten_Umstellen(const std::string& minuten,
+                                                                     const std::string& sekunden, int16_t gespeichert) {
     const int16_t jetzt = Programmeinstellungen.Minuten_Dezimal;
-    if (gespeichert == jetzt) return {minuten, sekunden};
+    if (gespeichert == jetzt) return std::pair{minuten, sekunden};
     if (jetzt == 0) {
         // stored in decimal minutes: whole minutes and the seconds of the rest
         const double m = Zahlwert(minuten);
         const double ganz = std::floor(m);
-        return {Zahl_Text(static_cast<int64_t>(ganz)), Format((m - ganz) * 60, "#0.0")};
+        constexpr double GRENZE = 9223372036854775808.0;  // 2^63
+        if (!(ganz >= -GRENZE && ganz < GRENZE)) return std::nullopt;
+        return std::pair{Zahl_Text(static_cast<int64_t>(ganz)), Format((m - ganz) * 60, "#0.0")};
     }
     // stored in minutes and seconds: decimal minutes, no seconds
-    return {Format(Zahlwert(minuten) + Zahlwert(sekunden) / 60, "#0.000"), std::string(1, '0')};
+    return std::pair{Format(Zahlwert(minuten) + Zahlwert(sekunden) / 60, "#0.000"), std::string(1, '0')};
 }
 
 void Muster_Füllen(Eingabeformular& form, const std::string& art, Option rund, Option hcm, Option kat,
@@ -167,6 +171,11 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     if (f.Diagrammart_Vertikal[i] == "CAT" && !tabelle_lesen(Antennendiagramme.Katalogdiagramm_Vertikal))
         return abbrechen();
 
+    // the minutes in the form's minute format, before any box is filled
+    const auto breite_minuten = Minuten_Umstellen(f.Breite_Minuten[i], f.Breite_Sekunden[i], format);
+    const auto länge_minuten = Minuten_Umstellen(f.Länge_Minuten[i], f.Länge_Sekunden[i], format);
+    if (!breite_minuten || !länge_minuten) return abbrechen();
+
     // the boxes, in the form's order of coordinates and its minute format
     form.Text_Setzen(Kasten::Fst_Name, f.Funkstelle_Name[i]);
     const bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;
@@ -176,8 +185,8 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     const Gruppe erste{Kasten::Deg1, Kasten::NSEW1, Kasten::Min1, Kasten::Sec1};
     const Gruppe zweite{Kasten::Deg2, Kasten::NSEW2, Kasten::Min2, Kasten::Sec2};
     auto gruppe_füllen = [&](const Gruppe& g, const std::string& grad, const std::string& halbkugel,
-                             const std::string& minuten, const std::string& sekunden) {
-        const auto [min_box, sek_box] = Minuten_Umstellen(minuten, sekunden, format);
+                             const std::pair<std::string, std::string>& minuten_sekunden) {
+        const auto& [min_box, sek_box] = minuten_sekunden;
         form.Text_Setzen(g.grad, grad);
         form.Text_Setzen(g.halbkugel, halbkugel);
         form.Text_Setzen(g.minuten, min_box);
@@ -187,11 +196,11 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     const Gruppe& länge = breite_zuerst ? zweite : erste;
     // the first group first, as the user would type them
     if (breite_zuerst) {
-        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], f.Breite_Minuten[i], f.Breite_Sekunden[i]);
-        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], f.Länge_Minuten[i], f.Länge_Sekunden[i]);
+        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], *breite_minuten);
+        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], *länge_minuten);
     } else {
-        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], f.Länge_Minuten[i], f.Länge_Sekunden[i]);
-        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], f.Breite_Minuten[i], f.Breite_Sekunden[i]);
+        gruppe_füllen(länge, f.Länge_Grad[i], f.Länge_EW[i], *länge_minuten);
+        gruppe_füllen(breite, f.Breite_Grad[i], f.Breite_NS[i], *breite_minuten);
     }
 
     const bool erste_station = i == 0;

@@ -300,6 +300,39 @@ TEST_F(LetzteEingabe, LesenInDasAndereMinutenformatUndDieAndereReihenfolge) {
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);  // nothing clears it but the commit and the form
 }
 
+// Decimal minutes that no whole number of minutes can hold make the file count as damaged when
+// they are to be split into minutes and seconds; the boxes are not filled.
+TEST_F(LetzteEingabe, DezimalminutenJenseitsJederGanzzahlGeltenAlsBeschädigt) {
+    for (const char* minuten : {"1e37", "-1e37", "9.3e18", "1e308"}) {
+        SCOPED_TRACE(minuten);
+        std::string d = Kopf("ND", "", "000ND00", "ND", "", "000ND00");
+        d.replace(d.find("\"2\"\r\n\"E\"\r\n\"20\""), 14, std::string("\"2\"\r\n\"E\"\r\n\"") + minuten + "\"");
+        d.replace(d.size() - 3, 1, "1");  // stored in decimal minutes
+        ordner.Schreiben("Station_data/Last_Input.dat", d);
+        Programmeinstellungen.Minuten_Dezimal = 0;
+        rek.Texte.clear();
+        Eingabefelder neu;
+        neu[K::Fst_Name] = "bleibt";
+        Letzte_Eingabe_Lesen(neu);
+        EXPECT_EQ(rek.Texte, Texte{"T164"});
+        EXPECT_EQ(neu[K::Fst_Name], "bleibt");
+        EXPECT_EQ(neu[K::Min1], "");
+        EXPECT_EQ(neu[K::Min2], "");
+        EXPECT_EQ(Eingabesteuerung.Katalogauswahl_Aus, 0);
+    }
+    // the largest minutes that still split are taken
+    std::string d = Kopf("ND", "", "000ND00", "ND", "", "000ND00");
+    d.replace(d.find("\"2\"\r\n\"E\"\r\n\"20\""), 14, "\"2\"\r\n\"E\"\r\n\"9.2e18\"");
+    d.replace(d.size() - 3, 1, "1");
+    ordner.Schreiben("Station_data/Last_Input.dat", d);
+    rek.Texte.clear();
+    Eingabefelder neu;
+    Letzte_Eingabe_Lesen(neu);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(neu[K::Min2], "9200000000000000000");
+    EXPECT_EQ(neu[K::Sec2], "0.0");
+}
+
 TEST_F(LetzteEingabe, ZweiteStationLässtDieLaufwerteDerBoxen) {
     ASSERT_EQ(Übernehmen(), 0);
     Laufparameter.Aktuelle_Funkstelle = 1;
