@@ -2,6 +2,8 @@
 // planes; its safe rewrite and its failures; and the reader on the form's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -236,6 +238,29 @@ TEST(Musterwert, JederSingleWertKommtGleichZurück) {
     EXPECT_EQ(Musterwert_Text(0.1f), "0.1");
     EXPECT_EQ(Musterwert_Text(-0.0f), "0");
     EXPECT_EQ(Musterwert_Text(12.5f), "12.5");
+}
+
+// Pattern values are plain decimal numbers, never exponent forms: digits, at most one point and a
+// leading minus.
+TEST(Musterwert, ImmerAlsDezimalzahl) {
+    struct Fall { float wert; const char* text; } fälle[] = {
+        {1e-4f, "0.0001"},
+        {-2.5e-7f, "-0.00000025"},
+        {1e-45f, "0.000000000000000000000000000000000000000000001"},  // the smallest Single
+        {1e20f, "100000000000000000000"},
+        {123456790.0f, "123456790"},
+        {-0.0625f, "-0.0625"},
+        {40.5f, "40.5"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(Musterwert_Text(f.wert), f.text) << f.wert;
+    std::mt19937 zufall(54321);
+    for (int k = 0; k < 20000; ++k) {
+        const float w = std::bit_cast<float>(static_cast<uint32_t>(zufall()));
+        if (!std::isfinite(w)) continue;
+        const std::string t = Musterwert_Text(w);
+        ASSERT_EQ(t.find_first_not_of("-.0123456789"), std::string::npos) << t;
+        ASSERT_LE(std::count(t.begin(), t.end(), '.'), 1) << t;
+    }
 }
 
 // ---------------------------------------------------------------- the reader on plain texts
