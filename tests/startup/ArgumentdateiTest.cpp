@@ -347,6 +347,27 @@ TEST_F(Laufdatei, AblehnungenFuehrenZurEingabe) {
         {"Zeitprozent 0", datei(Mit({{28, "0"}})), {"T309"}, false},
         {"Modell falsch", datei(Mit({{27, "Okumura"}})), {"T145"}, false},
         {"Modell klein", datei(Mit({{27, "tervold modell"}})), {"T145"}, false},
+        // what the input form could never hold, with the form's message for the box
+        {"Breite 1e999", datei(Mit({{2, "1e999"}})), {"T276"}, false},
+        {"Minuten 1e400", datei(Mit({{8, "1e400"}})), {"T276"}, false},
+        {"Antennenhöhe 1e999", datei(Mit({{10, "1e999"}})), {"T276"}, false},
+        {"Leistung 1e999 dBW", datei(Mit({{14, "1e999"}, {15, "dBW"}})), {"T276"}, false},
+        {"Schwelle 1e39", datei(Mit({{31, "1e39"}})), {"T276"}, false},
+        {"Azimut 1e39", datei(Mit({{22, "1e39"}})), {"T276"}, false},
+        {"Seitenlänge 1e999", datei(Mit({{32, "1e999"}})), {"T276"}, false},
+        {"Frequenz 1e308", datei(Mit({{13, "1e308"}})), {"T297"}, false},
+        {"Frequenz 10 Zeichen", datei(Mit({{13, "0000000150"}})), {"T297"}, false},
+        {"Frequenz 1e9", datei(Mit({{13, "1e9"}})), {"T297"}, false},
+        {"Kabeldämpfung -1", datei(Mit({{16, "-1"}})), {"T302"}, false},
+        {"Kabeldämpfung 100.5", datei(Mit({{16, "100.5"}})), {"T302"}, false},
+        {"Gewinn -20.5", datei(Mit({{17, "-20.5"}})), {"T303"}, false},
+        {"Gewinn 71", datei(Mit({{17, "71"}})), {"T303"}, false},
+        {"Schwelle Tervold -21", datei(Mit({{29, "-21"}})), {"T310"}, false},
+        {"Schwelle Tervold 101", datei(Mit({{31, "101"}})), {"T310"}, false},
+        {"Schwelle RiFu -171", datei(Mit({{27, "RiFu Modell"}, {29, "-171"}, {30, "-110"}, {31, "-100"}})),
+         {"T311"}, false},
+        {"Schwelle RiFu -89", datei(Mit({{27, "RiFu Modell"}, {29, "-120"}, {30, "-110"}, {31, "-89"}})),
+         {"T311"}, false},
         {"Katalog fehlt", datei(Mit({{20, "Fehlt"}})), {"T321"}, false},
         {"Katalog kurz", [&] {
              ordner.Schreiben("Antenna_data/Kurz.dat", Katalogwerte(3599));
@@ -375,6 +396,26 @@ TEST_F(Laufdatei, AblehnungenFuehrenZurEingabe) {
         EXPECT_FALSE(FunkProg_Geladen());
         EXPECT_EQ(Start_Fenster()->isVisible(), fall.start_bleibt);
         EXPECT_EQ(Laufparameter.Anzahl_Funkstellen, 1);
+    }
+}
+
+// The limits themselves are what the form takes; heights and coordinates stay unchecked as long as
+// they are numbers.
+TEST_F(Laufdatei, GrenzwerteDerFormularboxenWerdenAngenommen) {
+    const Items fälle[] = {
+        Mit({{16, "0"}, {17, "-20"}, {29, "-20"}, {30, "0"}, {31, "100"}, {13, "999999999"}}),
+        Mit({{16, "100"}, {17, "70"}, {13, "1.5E+02"}}),
+        Mit({{27, "RiFu Modell"}, {29, "-170"}, {30, "-100"}, {31, "-90"}, {18, "I"}}),
+        Mit({{10, "1e30"}, {11, "-5"}}),
+    };
+    for (const Items& f : fälle) {
+        SCOPED_TRACE(f[12] + " " + f[15] + " " + f[16] + " " + f[28] + " " + f[30]);
+        Fenster_Schliessen();
+        Start_Zeigen();
+        meldungen.Texte.clear();
+        Auswerten(f);
+        EXPECT_TRUE(meldungen.Texte.empty());
+        EXPECT_TRUE(Angenommen());
     }
 }
 
