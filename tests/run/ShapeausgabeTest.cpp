@@ -345,7 +345,7 @@ TEST(UTM32_Koordinaten, NaheNeunGradOstWieProj) {
 
 // Far from 9° east the program's series (it leaves out higher-order terms) drifts away from a full
 // transverse Mercator; the values stay those of the series and are not corrected. The expected
-// values come from a separate evaluation of the same series in Python at development time; the
+// values come from tests/run/erwartung_utm32.py, a separate evaluation of the same series; the
 // PROJ values beside them show the drift.
 TEST(UTM32_Koordinaten, FernVomMittelmeridianWieDieReihe) {
     struct Fall { double lat, lon, e, n, proj_e, proj_n; } fälle[] = {
