@@ -83,8 +83,9 @@ void Geländedaten_Einlesen(int16_t& fehlgeschlagen) {
     }
 
     // Tiles are named and counted 0..360 only up to the 180 degree meridian; an area across it
-    // is refused like one too wide for the grid.
-    if (!(K.Gebiet_West >= -180) || !(K.Gebiet_Ost <= 180)) {
+    // is refused like one too wide for the grid, and so is one beyond a pole or without numbers.
+    if (!(K.Gebiet_West >= -180) || !(K.Gebiet_Ost <= 180) || !(K.Gebiet_Süd >= -90) ||
+        !(K.Gebiet_Nord <= 90)) {
         abbrechen(Sprachtexte[454]);
         return;
     }

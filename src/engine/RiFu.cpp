@@ -57,8 +57,6 @@ void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double&
     const int16_t* h = P.Profil_Höhen;
 
     pfadtyp = {};
-    dlm = 0;
-    dtm = 0;
     hts = static_cast<float>(h[0] + Funkstelle.Sendeantennenhöhe[i]);
     hrs = static_cast<float>(h[n] + Laufparameter.Empfangsantennenhöhe);
     const double ht = hts, hr = hrs;
@@ -105,6 +103,8 @@ void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double&
     int wasser = 0;
     if ((pfadtyp == PFAD_TRANSHORIZONT && d <= TROPO_GRENZE) || pfadtyp == PFAD_TEILBEUGUNG) {
         const int16_t* k = P.Profil_Morpho;
+        dtm = 0;
+        dlm = 0;
         double L = 0, N = 0;
         bool landLäuft = !See(k[0]);
         bool inlandLäuft = !See(k[0]) && !Küste(k[0]);
@@ -148,7 +148,6 @@ void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const
     const double D = (a == 0 && b == n) ? d : (b - a) * s;
 
     nu = START_MAXIMUM;
-    kante = start;  // defined even when no point is found
     for (int j = a + 1; j <= b - 1; ++j) {
         const double d1 = (j - a) * s;
         const double d2 = b == n ? d - j * s : (b - j) * s;
@@ -171,7 +170,8 @@ void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const doub
     }
     const int16_t null = 0;
     double nuP, nuT, nuR;
-    int16_t p, kT, kR;
+    // p stays 0 when no point beats the start value: then Jp = 0 and so L = 0
+    int16_t p = 0, kT = 0, kR = 0;
     Hauptkante_Suchen(nuP, null, hts, n, hrs, ae, p);
     const double Jp = J(nuP);
 

@@ -16,9 +16,10 @@ inline constexpr std::string_view PFAD_TRANSHORIZONT = "transhorizon";
 inline constexpr double ERDRADIUS_MEDIAN = 8919.4;
 inline constexpr double ERDRADIUS_BETA = 19133;
 
-// Path type, water fraction omega (0..1), longest inland and land sections dlm, dtm (km; 0 unless
-// computed), antenna heights above sea level hts, hrs (m), angular distance theta (mrad), and the
-// distances of the two horizon points from their ends dlt, dlr (km).
+// Path type, water fraction omega (0..1), longest inland and land sections dlm, dtm (km; written
+// only where they are computed, else left as they are), antenna heights above sea level hts, hrs
+// (m), angular distance theta (mrad), and the distances of the two horizon points from their ends
+// dlt, dlr (km).
 void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double& dtm, float& hts, float& hrs,
                   double& theta, double& dlt, double& dlr);
 
@@ -30,7 +31,7 @@ void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat
 void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const double& ae);
 
 // Largest diffraction parameter nu between profile points start and ende and the index of its
-// point. With no point found (an empty range) nu is -999.9 and kante is start.
+// point. With no point found (an empty range) nu is -999.9 and kante is left as it is.
 void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const int16_t& ende, const float& hrs,
                        const double& ae, int16_t& kante);
 

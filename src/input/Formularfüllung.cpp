@@ -46,8 +46,19 @@ Stationstexte Stationstexte_Von(int i) {
 }
 
 namespace {
+constexpr double GANZZAHL_GRENZE = 9223372036854775808.0;  // 2^63
+}  // namespace
 
-// Minutes and seconds texts of a stored coordinate in the minute format of the setting.
+bool Minuten_Umstellbar(const std::string& minuten, int16_t gespeichert) {
+    if (gespeichert == Programmeinstellungen.Minuten_Dezimal || Programmeinstellungen.Minuten_Dezimal != 0) return true;
+    const double ganz = std::floor(Zahlwert(minuten));
+    return ganz >= -GANZZAHL_GRENZE && ganz < GANZZAHL_GRENZE;
+}
+
+namespace {
+
+// Minutes and seconds texts of a stored coordinate in the minute format of the setting; decimal
+// minutes too large for any whole number of minutes stay as they are (Minuten_Umstellbar tells).
 std::pair<std::string, std::string> Minuten_Umstellen(const std::string& minuten, const std::string& sekunden,
                                                       int16_t gespeichert) {
     const int16_t jetzt = Programmeinstellungen.Minuten_Dezimal;
@@ -56,6 +67,7 @@ std::pair<std::string, std::string> Minuten_Umstellen(const std::string& minuten
         // stored in decimal minutes: whole minutes and the seconds of the rest
         const double m = Zahlwert(minuten);
         const double ganz = std::floor(m);
+        if (!(ganz >= -GANZZAHL_GRENZE && ganz < GANZZAHL_GRENZE)) return {minuten, sekunden};
         return {Zahl_Text(static_cast<int64_t>(ganz)), Format((m - ganz) * 60, "#0.0")};
     }
     // stored in minutes and seconds: decimal minutes, no seconds

@@ -36,5 +36,9 @@ enum class Fremdes_Modell { Lassen, RiFu };
 // station, the model first. Then Koordinatenformat_Gespeichert := Minuten_Dezimal,
 // Katalogauswahl_Aus := 0 and the focus to the name. The caller sets Katalogauswahl_Aus to -1
 // before, so that a catalogue option selected here opens no antenna catalogue.
+// Whether decimal minutes stored in the minute format `gespeichert` can be shown in the form's
+// format: false for a value beyond any whole number of minutes (a damaged file).
+bool Minuten_Umstellbar(const std::string& minuten, int16_t gespeichert);
+
 void Stationsformular_Füllen(Eingabeformular& form, const Stationstexte& s, int16_t minutenformat,
                              Fremdes_Modell fremd);

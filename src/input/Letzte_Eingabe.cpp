@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/Items.h"
@@ -41,16 +42,45 @@ bool Liest_Zurück(const std::string& text, float wert) {
 }
 }  // namespace
 
+namespace {
+// A number in scientific form ("-1.25e-04") written out as a plain decimal ("-0.000125").
+std::string Ausgeschrieben(std::string_view wissenschaftlich) {
+    std::string ziffern, text;
+    size_t i = 0;
+    if (wissenschaftlich[0] == '-') {
+        text = "-";
+        ++i;
+    }
+    const size_t e = wissenschaftlich.find('e');
+    for (; i < e; ++i)
+        if (wissenschaftlich[i] != '.') ziffern += wissenschaftlich[i];
+    int exponent = 0;
+    const char* anfang = wissenschaftlich.data() + e + 1;
+    if (*anfang == '+') ++anfang;
+    std::from_chars(anfang, wissenschaftlich.data() + wissenschaftlich.size(), exponent);
+    const int ganz = exponent + 1;  // digits before the point
+    if (ganz <= 0) {
+        text += "0." + std::string(static_cast<size_t>(-ganz), '0') + ziffern;
+    } else if (static_cast<size_t>(ganz) >= ziffern.size()) {
+        text += ziffern + std::string(static_cast<size_t>(ganz) - ziffern.size(), '0');
+    } else {
+        text += ziffern.substr(0, static_cast<size_t>(ganz)) + "." + ziffern.substr(static_cast<size_t>(ganz));
+    }
+    return text;
+}
+}  // namespace
+
 std::string Musterwert_Text(float wert) {
     if (!std::isfinite(wert) || wert == 0) return "0";
-    char buf[40];
-    auto ende = std::to_chars(buf, buf + sizeof buf, wert).ptr;  // the shortest text of the Single
-    std::string text(buf, ende);
+    char buf[64];
+    // the shortest digits of the Single, written out
+    auto ende = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::scientific).ptr;
+    std::string text = Ausgeschrieben(std::string_view(buf, static_cast<size_t>(ende - buf)));
     // The reader goes through a Double: next to the largest Single the shortest text can lie beyond
-    // it, so more digits are taken until the text reads back (the Double itself always does).
-    for (int stellen = 9; !Liest_Zurück(text, wert) && stellen <= 17; ++stellen) {
-        ende = std::to_chars(buf, buf + sizeof buf, static_cast<double>(wert), std::chars_format::general, stellen).ptr;
-        text.assign(buf, ende);
+    // it, so the shortest digits of the Double are taken then (the Double itself always reads back).
+    if (!Liest_Zurück(text, wert)) {
+        ende = std::to_chars(buf, buf + sizeof buf, static_cast<double>(wert), std::chars_format::scientific).ptr;
+        text = Ausgeschrieben(std::string_view(buf, static_cast<size_t>(ende - buf)));
     }
     return text;
 }
@@ -124,5 +154,8 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
     if (f.Diagrammart_Vertikal[i] == "CAT" && !tabelle_lesen(Antennendiagramme.Katalogdiagramm_Vertikal))
         return abbrechen();
 
+    // the minutes must fit the form's minute format before any box is filled
+    if (!Minuten_Umstellbar(f.Breite_Minuten[i], format) || !Minuten_Umstellbar(f.Länge_Minuten[i], format))
+        return abbrechen();
     Stationsformular_Füllen(form, Stationstexte_Von(i), format, Fremdes_Modell::Lassen);
 }

@@ -18,7 +18,8 @@ std::array<std::string*, 32> Eingabesatz_Felder(int i);
 // Station_data/Last_Input.dat in the current folder.
 std::string Letzte_Eingabe_Pfad();
 
-// A pattern value as the file holds it: the shortest text that reads back to the same Single.
+// A pattern value as the file holds it: a plain decimal number (no exponent form) with the fewest
+// digits that read back to the same Single.
 std::string Musterwert_Text(float wert);
 
 // Writes entry Aktuelle_Funkstelle, the run values, the two settings and the catalogue patterns

@@ -21,21 +21,21 @@ bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
 }
 
 bool ItemLeser::Lesen(std::string& item) {
-    item.clear();
+    // past the end the target stays as it is
     if (pos_ >= text_.size()) return false;
     // leading blanks are not part of an item
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '"') {
         size_t zu = text_.find('"', pos_ + 1);
         if (zu == std::string::npos) { pos_ = text_.size(); return false; }
-        item = text_.substr(pos_ + 1, zu - pos_ - 1);
+        item.assign(text_, pos_ + 1, zu - pos_ - 1);
         pos_ = zu + 1;
         // anything up to the next comma or line end is dropped
         while (pos_ < text_.size() && text_[pos_] != ',' && !Zeilenende(text_[pos_])) ++pos_;
     } else {
         size_t a = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !Zeilenende(text_[pos_])) ++pos_;
-        item = text_.substr(a, pos_ - a);
+        item.assign(text_, a, pos_ - a);
         while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
     }
     if (pos_ < text_.size()) {
@@ -79,16 +79,17 @@ bool ItemLeser::Lesen(int32_t& wert) {
 }
 
 bool ItemLeser::Zahl_Lesen(double& wert) {
-    wert = 0;
     std::string s;
     if (!Lesen(s)) return false;
     return Ist_Zahl(s, wert);
 }
 
 bool ItemLeser::Zahl_Lesen(float& wert) {
+    std::string s;
+    if (!Lesen(s)) return false;
     wert = 0;
     double d;
-    if (!Zahl_Lesen(d)) return false;
+    if (!Ist_Zahl(s, d)) return false;
     if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
     wert = static_cast<float>(d);
     return true;
@@ -105,23 +106,26 @@ bool Ganzzahl_Prüfen(double d, T& wert) {
 }  // namespace
 
 bool ItemLeser::Zahl_Lesen(int16_t& wert) {
+    std::string s;
+    if (!Lesen(s)) return false;
     wert = 0;
     double d;
-    return Zahl_Lesen(d) && Ganzzahl_Prüfen(d, wert);
+    return Ist_Zahl(s, d) && Ganzzahl_Prüfen(d, wert);
 }
 
 bool ItemLeser::Zahl_Lesen(int32_t& wert) {
+    std::string s;
+    if (!Lesen(s)) return false;
     wert = 0;
     double d;
-    return Zahl_Lesen(d) && Ganzzahl_Prüfen(d, wert);
+    return Ist_Zahl(s, d) && Ganzzahl_Prüfen(d, wert);
 }
 
 bool ItemLeser::Zeile_Lesen(std::string& zeile) {
-    zeile.clear();
     if (pos_ >= text_.size()) return false;
     size_t a = pos_;
     while (pos_ < text_.size() && !Zeilenende(text_[pos_])) ++pos_;
-    zeile = text_.substr(a, pos_ - a);
+    zeile.assign(text_, a, pos_ - a);
     if (pos_ < text_.size()) {
         if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
         ++pos_;

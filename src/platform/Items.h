@@ -14,8 +14,8 @@ public:
     // Opens a file (UTF-8 or Windows-1252); false when it cannot be read.
     bool Öffnen(const std::string& pfad);
 
-    // Next item as text; false (item empty) when reading past the end of the file or when a
-    // quoted item is cut off by the end of the file. An item ends at a comma or a line end
+    // Next item as text; false, with the target left as it was, when reading past the end of the
+    // file or when a quoted item is cut off by the end of the file (so for every reader below). An item ends at a comma or a line end
     // (CR LF, LF or CR); blanks and tabs before it are skipped, and after an unquoted one dropped.
     // An item that begins with a double quote runs to the next double quote (commas and line ends
     // inside are kept), the quotes are removed and anything up to the next comma or line end is
@@ -29,8 +29,8 @@ public:
     bool Lesen(int32_t& wert);
     // Next item as number where a value that is no number is a read error too: false past the
     // end, for an item that is not one number as a whole (empty, letters, a lone sign, "12abc"),
-    // for one that does not fit a Double, and for whole numbers outside the type's range.
-    // The item is consumed either way.
+    // for one that does not fit a Double, and for whole numbers outside the type's range (the
+    // target is 0 then). The item is consumed either way.
     bool Zahl_Lesen(double& wert);
     bool Zahl_Lesen(float& wert);
     bool Zahl_Lesen(int16_t& wert);
@@ -57,8 +57,8 @@ public:
     // A whole line as it stands (Print #), followed by CRLF.
     ItemSchreiber& Zeile(std::string_view s);
     const std::string& Inhalt() const { return text_; }
-    // Writes the collected text (Windows-1252) so that an existing file is only replaced once the
-    // new one is complete.
+    // Writes the collected text (Windows-1252, or UTF-8 when that code page cannot hold it) so that
+    // an existing file is only replaced once the new one is complete (Datei_Ersetzen).
     bool Speichern(const std::string& pfad) const;
 
 private:

@@ -1,10 +1,15 @@
 #include "platform/Textdatei.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <new>
+#include <random>
 #include <system_error>
 
 namespace {
@@ -57,6 +62,24 @@ bool Ist_Utf8(std::string_view bytes) {
     return true;
 }
 
+bool In_Cp1252_Darstellbar(std::string_view utf8) {
+    size_t i = 0;
+    char32_t c;
+    while (i < utf8.size()) {
+        if (!Utf8_Lesen(utf8, i, c)) return false;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
+        bool da = false;
+        for (char32_t k : C1) da = da || (k != 0 && k == c);
+        if (!da) return false;
+    }
+    return true;
+}
+
+std::string Textdatei_Bytes(std::string_view utf8) {
+    if (In_Cp1252_Darstellbar(utf8)) return Utf8_Zu_Cp1252(utf8);
+    return std::string(utf8);
+}
+
 std::string Cp1252_Zu_Utf8(std::string_view bytes) {
     std::string s;
     s.reserve(bytes.size() + bytes.size() / 8);
@@ -93,13 +116,26 @@ void Utf8_Zu_Cp1252(std::string_view utf8, std::string& s) {
 std::optional<std::string> Textdatei_Lesen(const std::string& pfad) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) return std::nullopt;
+    const std::uintmax_t größe = std::filesystem::file_size(pfad, ec);
+    if (ec || größe > TEXTDATEI_HÖCHSTGRÖSSE) return std::nullopt;
     std::ifstream f(pfad, std::ios::binary);
     if (!f) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    if (Ist_Utf8(bytes)) return bytes;
-    return Cp1252_Zu_Utf8(bytes);
+    std::string bytes;
+    try {
+        // read in blocks up to the limit, as the file may have grown since its size was taken
+        char block[1 << 16];
+        while (f) {
+            f.read(block, sizeof block);
+            bytes.append(block, static_cast<size_t>(f.gcount()));
+            if (bytes.size() > TEXTDATEI_HÖCHSTGRÖSSE) return std::nullopt;
+        }
+        if (f.bad()) return std::nullopt;
+        if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+        if (Ist_Utf8(bytes)) return bytes;
+        return Cp1252_Zu_Utf8(bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> Zeilen(std::string_view text) {
@@ -132,18 +168,54 @@ std::string Mit_CRLF(std::string_view text) {
     return s;
 }
 
-bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt) {
-    std::string tmp = pfad + ".neu";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        std::string b = Utf8_Zu_Cp1252(utf8_inhalt);
-        f.write(b.data(), static_cast<std::streamsize>(b.size()));
-        f.flush();
-        if (!f) { f.close(); std::remove(tmp.c_str()); return false; }
+namespace {
+
+// A name for the temporary file beside the target that no one can guess beforehand.
+std::string Zufallsname(const std::string& pfad) {
+    thread_local std::mt19937_64 zufall{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string n = pfad + ".neu-";
+    for (int k = 0; k < 10; ++k) n += zeichen[zufall() % (sizeof zeichen - 1)];
+    return n;
+}
+
+bool Alles_Schreiben(int fd, std::string_view b) {
+    while (!b.empty()) {
+        const ssize_t n = ::write(fd, b.data(), b.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        b.remove_prefix(static_cast<size_t>(n));
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, pfad, ec);
-    if (ec) { std::filesystem::remove(tmp, ec); return false; }
+    return true;
+}
+
+}  // namespace
+
+bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
+    if (angelegt) *angelegt = false;
+    std::string tmp;
+    int fd = -1;
+    // created exclusively: an existing file or link of that name is never opened, another name is tried
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        tmp = Zufallsname(pfad);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd < 0) return false;
+    if (angelegt) *angelegt = true;
+    bool gut = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt));
+    gut = ::fsync(fd) == 0 && gut;
+    gut = ::close(fd) == 0 && gut;
+    if (!gut || std::rename(tmp.c_str(), pfad.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // the rename itself reaches the disk with the folder
+    std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+    const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }

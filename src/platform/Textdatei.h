@@ -1,6 +1,8 @@
-// Text files: read as UTF-8 when valid, else as Windows-1252; written as Windows-1252 with CRLF.
+// Text files: read as UTF-8 when valid, else as Windows-1252; written as Windows-1252 with CRLF
+// when that code page holds the whole text, else whole in UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +16,28 @@ std::string Utf8_Zu_Cp1252(std::string_view utf8);
 // The same into `ziel`, which keeps its room (nothing is taken from the heap once it has enough).
 void Utf8_Zu_Cp1252(std::string_view utf8, std::string& ziel);
 bool Ist_Utf8(std::string_view bytes);
+// True when the text is valid UTF-8 and Windows-1252 has a character for each of its characters.
+bool In_Cp1252_Darstellbar(std::string_view utf8);
+// The bytes of a text file of the program: Windows-1252 when it holds the whole text; else the
+// UTF-8 text itself, so that a name in another script comes back as it was (the reader takes
+// valid UTF-8 as such).
+std::string Textdatei_Bytes(std::string_view utf8);
 
 // Whole file as UTF-8 text: taken as it is when it is valid UTF-8 (a UTF-8 byte order mark is
 // dropped), else decoded as Windows-1252, so that any bytes give a text; nullopt when the file
-// cannot be read.
+// cannot be read or is larger than any file of the program can be (TEXTDATEI_HÖCHSTGRÖSSE), so
+// that a huge file gets the reader's own message instead of taking all memory.
+inline constexpr std::uintmax_t TEXTDATEI_HÖCHSTGRÖSSE = 16u << 20;
 std::optional<std::string> Textdatei_Lesen(const std::string& pfad);
 // The lines of a text: CRLF, LF and a lone CR end a line; a last line without an end counts.
 std::vector<std::string> Zeilen(std::string_view text);
 
-// Writes UTF-8 text as Windows-1252; line ends are written as given (the item writer makes CRLF,
-// Mit_CRLF turns lone LF and CR into CRLF). Datei_Ersetzen writes to a temporary file beside the
-// target and renames it over the target, so the file is always either the old or the new one.
+// Writes UTF-8 text as Textdatei_Bytes gives it; line ends are written as given (the item writer
+// makes CRLF, Mit_CRLF turns lone LF and CR into CRLF).
+// Datei_Ersetzen is the one way the program rewrites a file: it creates a new temporary file under
+// a name of its own in the target's folder (never an existing file or link), writes it, flushes it
+// to the disk and renames it over the target, so the file is always either the old or the new one
+// and a leftover temporary file is never read. False when the file could not be replaced;
+// `angelegt` then tells whether the temporary file could be created at all.
 std::string Mit_CRLF(std::string_view text);
-bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt);
+bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt = nullptr);

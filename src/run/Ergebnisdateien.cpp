@@ -100,11 +100,10 @@ void Eckdatei_Schreiben(bool mehrere_Funkstellen) {
         Meldung(Dateimeldung(267, "Corners.txt", mehrere_Funkstellen));
         return;
     }
-    bool gut = true;
-    for (const std::string& z : zeilen) {
-        std::string b = Utf8_Zu_Cp1252(z) + "\r\n";
-        if (std::fwrite(b.data(), 1, b.size(), f) != b.size()) { gut = false; break; }
-    }
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\r\n";
+    const std::string b = Textdatei_Bytes(text);
+    bool gut = std::fwrite(b.data(), 1, b.size(), f) == b.size();
     if (std::fclose(f) != 0) gut = false;
     if (!gut) Meldung(Dateimeldung(275, "Corners.txt", mehrere_Funkstellen));
 }

@@ -1,6 +1,7 @@
 #include "run/Stationslauf.h"
 
 #include <cmath>
+#include <exception>
 #include <new>
 #include <stdexcept>
 
@@ -173,33 +174,30 @@ namespace {
 void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breite, double länge) {
     const int16_t p = k.Funkstelle;
     float& wert = Ergebnisraster.Wert(p, ort.Lauf_Spalte, ort.Lauf_Zeile);
+    if (!k.Tervold && !k.RiFu) return;  // any other model name has been refused by the run's set-up
 
-    Profil_Erstellen(k.Sender_Breite, k.Sender_Länge, breite, länge);
-    Pfadprofil.Profil_Höhen[0] = k.Standorthöhe;
-    if (k.Tervold) {
+    // A run-time error anywhere in the cell's computation (a logarithm of 0 at an extreme
+    // frequency, say) costs that cell only: it keeps its value and is counted for the pass's message.
+    try {
+        Profil_Erstellen(k.Sender_Breite, k.Sender_Länge, breite, länge);
+        Pfadprofil.Profil_Höhen[0] = k.Standorthöhe;
         double a;
         Antennendämpfung_Punkt(a, k.Antenne);
-        Pfadprofil.ERP_Richtung = k.ERP - a;
-        Feldstärke_Tervold(wert);
-    } else if (k.RiFu) {
-        double a;
-        Antennendämpfung_Punkt(a, k.Antenne);
-        Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
-        float pfd = wert;
-        // a run-time error of the model is counted like a value that is not finite
-        bool gut;
-        try {
+        if (k.Tervold) {
+            Pfadprofil.ERP_Richtung = k.ERP - a;
+            Feldstärke_Tervold(wert);
+        } else {
+            Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
+            float pfd = wert;
             Leistungsflussdichte_RiFu(pfd, breite);
-            gut = std::isfinite(pfd);
-        } catch (const std::exception&) {
-            gut = false;
+            if (std::isfinite(pfd))
+                wert = pfd;
+            else
+                ++RiFu_Fehler.Anzahl_Zellen;
         }
-        if (gut)
-            wert = pfd;
-        else
-            ++RiFu_Fehler.Anzahl_Zellen;
+    } catch (const std::exception&) {
+        ++(k.Tervold ? Tervold_Fehler.Anzahl_Zellen : RiFu_Fehler.Anzahl_Zellen);
     }
-    // any other model name has been refused by the run's set-up
 }
 
 }  // namespace

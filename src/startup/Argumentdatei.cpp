@@ -4,12 +4,15 @@
 #include "startup/Argumentdatei.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/Geländehöhe.h"
 #include "platform/Dateipfade.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
+#include "input/Eingabeprüfung.h"
 #include "startup/Records.h"
 #include "input/Stationswerte.h"
 #include "startup/Voreinstellungen.h"
@@ -60,6 +63,28 @@ Argumentdatei_Ergebnis Ablehnen(const std::string& meldung, Argumentdatei_Ergebn
     return wie;
 }
 
+// True when the number value of the text is a finite number, in single precision too where the
+// program keeps it as a Single: what the input form's number boxes can hold at all.
+bool Endlich(const std::string& text, bool single) {
+    double wert = 0;
+    if (!Zahlwert_Gültig(text, wert) || !std::isfinite(wert)) return false;
+    return !single || std::fabs(wert) <= std::numeric_limits<float>::max();
+}
+
+// The items that are numbers, by their place in the file (1-based); azimuth, elevation and the
+// thresholds are read as Singles.
+struct Zahlitem {
+    int nr;
+    bool single;
+};
+constexpr Zahlitem ZAHLITEMS[] = {{2, false},  {4, false},  {5, false},  {6, false},  {8, false},
+                                  {9, false},  {10, false}, {11, false}, {12, false}, {13, false},
+                                  {14, false}, {16, false}, {17, false}, {22, true},  {26, true},
+                                  {28, false}, {29, true},  {30, true},  {31, true},  {32, false}};
+
+// The input form's frequency box holds 9 characters.
+constexpr size_t FREQUENZ_ZEICHEN = 9;
+
 }  // namespace
 
 Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
@@ -77,6 +102,12 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     for (std::string* feld : Itemfelder())
         if (!leser.Lesen(*feld)) return Ablehnen(T[268] + " '" + pfad + "'.", START_GEHT);
     f.Funkstelle_Name[0] = Zeichen_Kürzen(f.Funkstelle_Name[0], NAME_ZEICHEN);
+    // a number beyond any the form could hold (1e39 as a Single, 1e999) is refused as no number
+    {
+        const auto felder = Itemfelder();
+        for (const Zahlitem& z : ZAHLITEMS)
+            if (!Endlich(*felder[static_cast<size_t>(z.nr - 1)], z.single)) return Ablehnen(T[276], START_GEHT);
+    }
 
     // 3. latitude first, degrees, minutes and seconds for this run (Quor.ini is not written)
     Koordinatenformat_Für_Lauf_Setzen();
@@ -90,6 +121,7 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     Vorgabe_Setzen(f.Länge_Sekunden[0], Vorgabe::Sekunden);
     f.Breite_Dezimal[0] = Dezimalkoordinate(f.Breite_Grad[0], f.Breite_Minuten[0], f.Breite_Sekunden[0], f.Breite_NS[0], "S");
     f.Länge_Dezimal[0] = Dezimalkoordinate(f.Länge_Grad[0], f.Länge_Minuten[0], f.Länge_Sekunden[0], f.Länge_EW[0], "W");
+    if (!std::isfinite(f.Breite_Dezimal[0]) || !std::isfinite(f.Länge_Dezimal[0])) return Ablehnen(T[276], START_GEHT);
 
     // 5. antenna heights
     Vorgabe_Setzen(f.Sendeantennenhöhe_Text[0], Vorgabe::Sendeantennenhöhe);
@@ -113,7 +145,10 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     }
 
     // 8. frequency; below 30 MHz the models have nothing to compute with
+    // the form's box holds 9 characters, so no frequency of 10 digits either
     Vorgabe_Setzen(f.Frequenz_Text[0], Vorgabe::Frequenz);
+    if (Zeichenzahl(f.Frequenz_Text[0]) > FREQUENZ_ZEICHEN || Zahlwert(f.Frequenz_Text[0]) >= 1e9)
+        return Ablehnen(T[297], START_GEHT);
     f.Frequenz_MHz[0] = Frequenz_In_MHz(f.Frequenz_Text[0]);
     if (!Frequenz_Zulässig(f.Frequenz_Text[0])) return Ablehnen(T[298], START_GEHT);
 
@@ -130,6 +165,10 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     Vorgabe_Setzen(f.Gewinn_Bezug[0], Vorgabe::Gewinn_Bezug);
     f.Kabeldämpfung[0] = Zahlwert(f.Kabeldämpfung_Text[0]);
     f.Antennengewinn[0] = Zahlwert(f.Antennengewinn_Text[0]);
+    // the ranges of the form's boxes, compared in single precision as the boxes compare them
+    const float kabel = static_cast<float>(f.Kabeldämpfung[0]), gewinn = static_cast<float>(f.Antennengewinn[0]);
+    if (kabel < 0.0f || kabel > 100.0f) return Ablehnen(T[302], START_GEHT);
+    if (gewinn < -20.0f || gewinn > 70.0f) return Ablehnen(T[303], START_GEHT);
     f.ERP_Funkstelle[0] =
         ERP_Berechnen(P, f.Leistung_Einheit[0], f.Kabeldämpfung[0], f.Antennengewinn[0], f.Gewinn_Bezug[0]);
 
@@ -155,6 +194,12 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     l.Schwelle1 = static_cast<float>(Zahlwert(l.Schwelle1_Text));
     l.Schwelle2 = static_cast<float>(Zahlwert(l.Schwelle2_Text));
     l.Schwelle3 = static_cast<float>(Zahlwert(l.Schwelle3_Text));
+    // the range of the form's threshold boxes under the model
+    const bool tervold = l.Modellname == MODELL_TERVOLD;
+    for (float schwelle : {l.Schwelle1, l.Schwelle2, l.Schwelle3}) {
+        const bool außen = tervold ? (schwelle < -20.0f || schwelle > 100.0f) : (schwelle < -170.0f || schwelle > -90.0f);
+        if (außen) return Ablehnen(T[tervold ? 310 : 311], START_GEHT);
+    }
     if (!(l.Schwelle2 > l.Schwelle1)) return Ablehnen(T[319], START_GEHT);
     if (!(l.Schwelle3 > l.Schwelle2)) return Ablehnen(T[320], START_GEHT);
 

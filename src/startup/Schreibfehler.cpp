@@ -1,11 +1,8 @@
 #include "startup/Schreibfehler.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
 #include "startup/Records.h"
 
 namespace {
@@ -18,29 +15,12 @@ void Melden(int text, const std::string& name) {
     Meldung(m);
 }
 
-// Whether a new file can be made beside the target at all; the rewrite needs one.
-bool Anlegbar(const std::string& pfad) {
-    const std::string probe = pfad + ".probe";
-    bool ok;
-    {
-        std::ofstream f(probe, std::ios::binary | std::ios::app);
-        ok = static_cast<bool>(f);
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::remove(probe, ec);
-    return ok;
-}
-
 }  // namespace
 
 bool Datei_Schreiben_Melden(const std::string& pfad, const ItemSchreiber& inhalt, const std::string& name) {
-    if (!Anlegbar(pfad)) {
-        Melden(267, name);
-        return false;
-    }
-    if (!inhalt.Speichern(pfad)) {
-        Melden(275, name);
-        return false;
-    }
-    return true;
+    bool angelegt = false;
+    if (Datei_Ersetzen(pfad, inhalt.Inhalt(), &angelegt)) return true;
+    // no new file beside the target at all, or one that could not be written or take its place
+    Melden(angelegt ? 275 : 267, name);
+    return false;
 }

@@ -262,6 +262,12 @@ TEST_F(Gelaendeladen, ZuGrosseGebieteWerdenMitText454Abgelehnt) {
         {"mehr als 2250 x 30 Sekunden hoch", 30.0, 49.0, 8.01, 8.02, 30, 49, 8, 8},
         {"über 180 Grad Ost", 47.0, 47.1, 179.5, 180.5, 47, 47, 179, 179},
         {"über 180 Grad West", 47.0, 47.1, -180.5, -179.5, 47, 47, -180, -180},
+        // latitudes beyond the poles or no number at all, as the longitudes
+        {"über den Nordpol", 89.9, 90.5, 8.0, 8.1, 89, 90, 8, 8},
+        {"über den Südpol", -90.5, -89.9, 8.0, 8.1, -91, -90, 8, 8},
+        {"Südbreite keine Zahl", std::nan(""), 47.1, 8.0, 8.1, 47, 47, 8, 8},
+        {"Nordbreite keine Zahl", 47.0, std::nan(""), 8.0, 8.1, 47, 47, 8, 8},
+        {"Länge keine Zahl", 47.0, 47.1, std::nan(""), 8.1, 47, 47, 8, 8},
     };
     for (const auto& f : fälle) {
         kachel::Temporärordner eigener;

@@ -91,8 +91,8 @@ TEST_F(RiFu, Sichtverbindung) {
     auto a = Analysieren();
     EXPECT_EQ(a.typ, PFAD_SICHT);
     EXPECT_EQ(a.omega, 0);  // sections and water are not computed for a line-of-sight path
-    EXPECT_EQ(a.dlm, 0);
-    EXPECT_EQ(a.dtm, 0);
+    EXPECT_EQ(a.dlm, -1);   // and the sections are not written
+    EXPECT_EQ(a.dtm, -1);
     EXPECT_EQ(a.hts, 50);
     EXPECT_EQ(a.hrs, 50);
     EXPECT_NEAR(Lb(), 131.97864175030497, 1e-6);
@@ -171,7 +171,8 @@ TEST_F(RiFu, Über200KilometernNurTroposcatter) {
     Flach(250, 1, 250, 2000, 10, 10);
     auto a = Analysieren();
     EXPECT_EQ(a.typ, PFAD_TRANSHORIZONT);
-    EXPECT_EQ(a.dlm, 0);  // sections are not computed beyond 200 km
+    EXPECT_EQ(a.dlm, -1);  // sections are neither computed nor written beyond 200 km
+    EXPECT_EQ(a.dtm, -1);
     EXPECT_EQ(a.omega, 0);
     EXPECT_NEAR(a.theta, 25.032832, 1e-6);
     EXPECT_NEAR(Lb(), 207.51719078058332, 1e-6);
@@ -301,7 +302,7 @@ TEST_F(Deygout, HauptkanteNebenSenderOderEmpfänger) {
 
 TEST_F(Deygout, LeererSuchbereich) {
     double nu = 0;
-    EXPECT_EQ(Kante(59, 60, 8919.4, &nu), 59);  // the edge is the start point, never undefined
+    EXPECT_EQ(Kante(59, 60, 8919.4, &nu), -1);  // no point in the range: the edge is not written
     EXPECT_DOUBLE_EQ(nu, -999.9);
     Pfadprofil.Profil_Ende = 1;
     EXPECT_EQ(L(8919.4), 0);
@@ -313,7 +314,7 @@ TEST_F(Deygout, KeinPunktÜberDemStartwert) {
     Flach(3, 1, 3, 100000, 10, 10);
     Hügel({{1, -9999}, {2, -9999}});
     double nu;
-    EXPECT_EQ(Kante(0, 3, 8919.4, &nu), 0);
+    EXPECT_EQ(Kante(0, 3, 8919.4, &nu), -1);
     EXPECT_DOUBLE_EQ(nu, -999.9);
     EXPECT_EQ(L(8919.4), 0);
 }

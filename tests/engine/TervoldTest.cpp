@@ -170,46 +170,31 @@ TEST_F(Tervold, KorrekturenFlacherPfade) {
     }
 }
 
-// Water and urban at one point (class 9): the weights are scaled to sum 1.
+// Water and urban at one point (class 9): the weights are scaled to sum 1; paths without such
+// points keep the plain weights. Expected values from tests/engine/tervold_reference.py.
 TEST_F(Tervold, GewichteÜberEinsWerdenSkaliert) {
-    for (int Z : {1, 10, 50}) {
-        Pfad see = Eben(50, 1, 50, 1), stadt = Eben(50, 1, 50, 8), land = Eben(50, 1, 50, 0);
-        see.Z = stadt.Z = land.Z = Z;
-        const double ES = Rechnen(see), EU = Rechnen(stadt), EL = Rechnen(land);
-
-        Pfad beides = Eben(50, 1, 50, 9);
-        beides.Z = Z;
-        // Z = 1: fS = 1 gives wS = 1 alone (sum 1, unchanged); Z = 10, 50: 1 + 1 scaled to 1/2 each
-        const double erwartet = Z == 1 ? ES : (ES + EU) / 2;
-        EXPECT_NEAR(Rechnen(beides), erwartet, 1e-3) << Z;
-
-        // 26 urban-and-water points and 25 urban points: fS = 26/51, fU = 1
-        Pfad halb = Eben(50, 1, 50, 8);
-        for (int k = 0; k < 26; ++k) halb.klassen[k] = 9;
-        halb.Z = Z;
-        double fS = 26.0 / 51, wS, wU;
-        if (Z == 1) {
-            wS = 0.27 * std::pow(fS, 4) + 0.05 * fS * fS + 0.68 * fS;
-            wU = (1 - wS) * 1.0 / (1 - fS);
-        } else {
-            wS = fS;
-            wU = 1.0;
-        }
-        const double summe = wS + wU;
-        EXPECT_NEAR(Rechnen(halb), (wS * ES + wU * EU) / summe, 1e-3) << Z;
-
-        // Without such points nothing changes: the plain weighted mean of the three class values
-        Pfad gemischt = Eben(50, 1, 50);
-        for (int k = 20; k < 40; ++k) gemischt.klassen[k] = 1;
-        for (int k = 40; k <= 50; ++k) gemischt.klassen[k] = 8;
-        gemischt.Z = Z;
-        double gS = 20.0 / 51, gU = 11.0 / 51, gL = 1 - gS - gU, vL = gL, vS = gS, vU = gU;
-        if (Z == 1) {
-            vS = 0.27 * std::pow(gS, 4) + 0.05 * gS * gS + 0.68 * gS;
-            vL = (1 - vS) * gL / (1 - gS);
-            vU = (1 - vS) * gU / (1 - gS);
-        }
-        EXPECT_NEAR(Rechnen(gemischt), vL * EL + vS * ES + vU * EU, 1e-3) << Z;
+    struct Fall { const char* name; int Z; int wasser_stadt, see, stadt; double E; } fälle[] = {
+        // 51 points: first the water-and-urban ones, then land, sea and urban as given
+        {"alles Wasser und Stadt", 1, 51, 0, 0, 69.5404},
+        {"alles Wasser und Stadt", 10, 51, 0, 0, 45.5189},
+        {"alles Wasser und Stadt", 50, 51, 0, 0, 44.2832},
+        {"26 Wasser und Stadt, 25 Stadt", 1, 26, 0, 25, 41.8138},
+        {"26 Wasser und Stadt, 25 Stadt", 10, 26, 0, 25, 41.6354},
+        {"26 Wasser und Stadt, 25 Stadt", 50, 26, 0, 25, 40.8009},
+        {"20 Land, 20 See, 11 Stadt", 1, 0, 20, 11, 54.2535},
+        {"20 Land, 20 See, 11 Stadt", 10, 0, 20, 11, 49.8762},
+        {"20 Land, 20 See, 11 Stadt", 50, 0, 20, 11, 48.3256},
+    };
+    for (const Fall& f : fälle) {
+        Pfad p = Eben(50, 1, 50);
+        const int land = 51 - f.wasser_stadt - f.see - f.stadt;
+        size_t k = 0;
+        for (int i = 0; i < f.wasser_stadt; ++i) p.klassen[k++] = 9;
+        for (int i = 0; i < land; ++i) p.klassen[k++] = 0;
+        for (int i = 0; i < f.see; ++i) p.klassen[k++] = 1;
+        for (int i = 0; i < f.stadt; ++i) p.klassen[k++] = 8;
+        p.Z = f.Z;
+        EXPECT_NEAR(Rechnen(p), f.E, 1e-3) << f.name << ", Z " << f.Z;
     }
 }
 

@@ -190,6 +190,13 @@ h, c = flat(40); h[39] = 60
 cases.append(("ridge before receiver 40 km", model(40, 1, h, c, Z=50, hT=100, hR=10)))
 h, c = flat(40); h[1] = 80
 cases.append(("ridge after station 40 km", model(40, 1, h, c, Z=50, hT=20, hR=10)))
+# Weights of water and urban points (the weighting test): class 9 is water and urban at once.
+for Z in (1, 10, 50):
+    h, c = flat(50, 9); cases.append(("all water and urban Z %d" % Z, model(50, 1, h, c, Z=Z)))
+    h = [0] * 51; c = [9] * 26 + [8] * 25
+    cases.append(("26 water-urban 25 urban Z %d" % Z, model(50, 1, h, c, Z=Z)))
+    h = [0] * 51; c = [0] * 20 + [1] * 20 + [8] * 11
+    cases.append(("20 land 20 sea 11 urban Z %d" % Z, model(50, 1, h, c, Z=Z)))
 for name, v in cases:
     if v is not None:
         print("%-45s %.4f" % (name, v))

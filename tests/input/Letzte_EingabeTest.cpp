@@ -2,6 +2,8 @@
 // planes; its safe rewrite and its failures; and the reader on the form's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
+#include "../Dateigrenze.h"
 #include "../startup/Arbeitsordner.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -177,13 +180,37 @@ TEST_F(LetzteEingabe, SetzungenDesFormularsInDenLetztenZeilen) {
 TEST_F(LetzteEingabe, DieAlteDateiBleibtGanzBisDieNeueFertigIst) {
     ASSERT_EQ(Übernehmen(), 0);
     const std::string alt = Datei();
-    // the new file cannot be written beside the old one
-    fs::create_directory(ordner.Pfad("Station_data/Last_Input.dat.neu"));
+    // the new file cannot be written beside the old one: the disk is full after a few bytes
     form[K::TxAh] = "99";
-    EXPECT_EQ(Übernehmen(), 0);  // the commit itself succeeds
+    {
+        Dateigrenze grenze(10);
+        ASSERT_TRUE(grenze.gesetzt());
+        EXPECT_EQ(Übernehmen(), 0);  // the commit itself succeeds
+    }
     EXPECT_EQ(rek.Texte, Texte{"T322"});
     EXPECT_EQ(Funkstelle.Sendeantennenhöhe_Text[0], "99");
     EXPECT_EQ(Datei(), alt);
+}
+
+// A station name and a catalogue name that Windows-1252 cannot hold: the file is written in UTF-8
+// and both come back as they were.
+TEST_F(LetzteEingabe, NamenAusserhalbVonWindows1252KommenZurück) {
+    const std::string name = "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE \xC3\xB6";  // Радио ö
+    const std::string antenne = "\xD0\x90\xD0\xBD\xD1\x82";                           // Ант
+    ordner.Schreiben("Antenna_data/" + antenne + ".dat", Viertel_Katalog());
+    form[K::Fst_Name] = name;
+    form.Wählen(Option::AHKat);
+    form[K::KatH] = antenne;
+    ASSERT_EQ(Übernehmen(), 0);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(Datei().substr(0, name.size() + 4), Q(name));
+    Funkstelle = {};
+    Eingabefelder neu;
+    Letzte_Eingabe_Lesen(neu);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(neu[K::Fst_Name], name);
+    EXPECT_EQ(neu[K::KatH], antenne);
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[3599], 899.75f);
 }
 
 TEST_F(LetzteEingabe, OhneOrdnerText162UndDieStationIstÜbernommen) {
@@ -211,6 +238,29 @@ TEST(Musterwert, JederSingleWertKommtGleichZurück) {
     EXPECT_EQ(Musterwert_Text(0.1f), "0.1");
     EXPECT_EQ(Musterwert_Text(-0.0f), "0");
     EXPECT_EQ(Musterwert_Text(12.5f), "12.5");
+}
+
+// Pattern values are plain decimal numbers, never exponent forms: digits, at most one point and a
+// leading minus.
+TEST(Musterwert, ImmerAlsDezimalzahl) {
+    struct Fall { float wert; const char* text; } fälle[] = {
+        {1e-4f, "0.0001"},
+        {-2.5e-7f, "-0.00000025"},
+        {1e-45f, "0.000000000000000000000000000000000000000000001"},  // the smallest Single
+        {1e20f, "100000000000000000000"},
+        {123456790.0f, "123456790"},
+        {-0.0625f, "-0.0625"},
+        {40.5f, "40.5"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(Musterwert_Text(f.wert), f.text) << f.wert;
+    std::mt19937 zufall(54321);
+    for (int k = 0; k < 20000; ++k) {
+        const float w = std::bit_cast<float>(static_cast<uint32_t>(zufall()));
+        if (!std::isfinite(w)) continue;
+        const std::string t = Musterwert_Text(w);
+        ASSERT_EQ(t.find_first_not_of("-.0123456789"), std::string::npos) << t;
+        ASSERT_LE(std::count(t.begin(), t.end(), '.'), 1) << t;
+    }
 }
 
 // ---------------------------------------------------------------- the reader on plain texts
@@ -273,6 +323,39 @@ TEST_F(LetzteEingabe, LesenInDasAndereMinutenformatUndDieAndereReihenfolge) {
     EXPECT_EQ(dms[K::Min2], "20");
     EXPECT_EQ(dms[K::Sec2], "0.0");
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);  // nothing clears it but the commit and the form
+}
+
+// Decimal minutes that no whole number of minutes can hold make the file count as damaged when
+// they are to be split into minutes and seconds; the boxes are not filled.
+TEST_F(LetzteEingabe, DezimalminutenJenseitsJederGanzzahlGeltenAlsBeschädigt) {
+    for (const char* minuten : {"1e37", "-1e37", "9.3e18", "1e308"}) {
+        SCOPED_TRACE(minuten);
+        std::string d = Kopf("ND", "", "000ND00", "ND", "", "000ND00");
+        d.replace(d.find("\"2\"\r\n\"E\"\r\n\"20\""), 14, std::string("\"2\"\r\n\"E\"\r\n\"") + minuten + "\"");
+        d.replace(d.size() - 3, 1, "1");  // stored in decimal minutes
+        ordner.Schreiben("Station_data/Last_Input.dat", d);
+        Programmeinstellungen.Minuten_Dezimal = 0;
+        rek.Texte.clear();
+        Eingabefelder neu;
+        neu[K::Fst_Name] = "bleibt";
+        Letzte_Eingabe_Lesen(neu);
+        EXPECT_EQ(rek.Texte, Texte{"T164"});
+        EXPECT_EQ(neu[K::Fst_Name], "bleibt");
+        EXPECT_EQ(neu[K::Min1], "");
+        EXPECT_EQ(neu[K::Min2], "");
+        EXPECT_EQ(Eingabesteuerung.Katalogauswahl_Aus, 0);
+    }
+    // the largest minutes that still split are taken
+    std::string d = Kopf("ND", "", "000ND00", "ND", "", "000ND00");
+    d.replace(d.find("\"2\"\r\n\"E\"\r\n\"20\""), 14, "\"2\"\r\n\"E\"\r\n\"9.2e18\"");
+    d.replace(d.size() - 3, 1, "1");
+    ordner.Schreiben("Station_data/Last_Input.dat", d);
+    rek.Texte.clear();
+    Eingabefelder neu;
+    Letzte_Eingabe_Lesen(neu);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(neu[K::Min2], "9200000000000000000");
+    EXPECT_EQ(neu[K::Sec2], "0.0");
 }
 
 TEST_F(LetzteEingabe, ZweiteStationLässtDieLaufwerteDerBoxen) {

@@ -198,6 +198,26 @@ TEST_F(Katalogdiagramm, FehlendeDateiUndNamenAusserhalbDesOrdnersGeben321) {
     }
 }
 
+// A control character in the name is refused like a separator: a NUL would end the file name
+// before ".dat" and so reach a file without the suffix.
+TEST_F(Katalogdiagramm, NamenMitSteuerzeichenGeben321) {
+    ordner.Schreiben("Antenna_data/ohne", Werte(3600));
+    ordner.Schreiben("Antenna_data/mit\ttab.dat", Werte(3600));
+    ordner.Schreiben("Antenna_data/zeile\nneu.dat", Werte(3600));
+    ordner.Schreiben(std::string("Antenna_data/del\x7F.dat"), Werte(3600));
+    const std::string namen[] = {std::string("ohne\0", 5), std::string("ohne\0x", 6), "mit\ttab", "zeile\nneu",
+                                 "del\x7F"};
+    for (const std::string& name : namen) {
+        Diagrammtabelle t = Gefüllt(2);
+        EXPECT_EQ(Katalogdiagramm_Lesen(name, t), 321) << name;
+        EXPECT_EQ(t, Gefüllt(2)) << name;
+    }
+    // letters of other scripts are no control characters
+    ordner.Schreiben("Antenna_data/\xD0\x90\xD0\xBD\xD1\x82 \xC3\xA4.dat", Werte(3600));
+    Diagrammtabelle t{};
+    EXPECT_EQ(Katalogdiagramm_Lesen("\xD0\x90\xD0\xBD\xD1\x82 \xC3\xA4", t), 0);
+}
+
 TEST_F(Katalogdiagramm, PfadImKatalogordnerDesArbeitsordners) {
     EXPECT_EQ(Katalogdiagramm_Pfad("K551623_169MHz_Ver"), ordner.Pfad("Antenna_data/K551623_169MHz_Ver.dat"));
 }

@@ -43,19 +43,43 @@ TEST(ItemLeser, ZerlegtZeilenInItems) {
     }
 }
 
-TEST(ItemLeser, LesenÜberDasEndeIstEinFehler) {
-    ItemLeser r("1,2\r\n");
-    std::string s;
-    ASSERT_TRUE(r.Lesen(s));
-    ASSERT_TRUE(r.Lesen(s));
-    EXPECT_TRUE(r.Ende());
-    s = "alt";
-    EXPECT_FALSE(r.Lesen(s));
-    EXPECT_EQ(s, "");
-    double d = 7;
-    EXPECT_FALSE(r.Lesen(d));
-    EXPECT_FALSE(r.Zahl_Lesen(d));
-    EXPECT_FALSE(r.Zeile_Lesen(s));
+// Reading past the end of the file is a failure that leaves the target as it was, for every kind
+// of item, and so is a quoted item that the end of the file cuts off.
+TEST(ItemLeser, LesenÜberDasEndeIstEinFehlerUndLässtDasZiel) {
+    for (const char* text : {"1,2\r\n", "1,2,\"abgeschnit"}) {
+        SCOPED_TRACE(text);
+        ItemLeser r(text);
+        std::string s;
+        ASSERT_TRUE(r.Lesen(s));
+        ASSERT_TRUE(r.Lesen(s));
+        s = "alt";
+        EXPECT_FALSE(r.Lesen(s));
+        EXPECT_EQ(s, "alt");
+        EXPECT_TRUE(r.Ende());
+        double d = 7;
+        float f = 7;
+        int16_t i = 7;
+        int32_t l = 7;
+        EXPECT_FALSE(r.Lesen(d));
+        EXPECT_FALSE(r.Lesen(f));
+        EXPECT_FALSE(r.Lesen(i));
+        EXPECT_FALSE(r.Lesen(l));
+        EXPECT_FALSE(r.Zahl_Lesen(d));
+        EXPECT_FALSE(r.Zahl_Lesen(f));
+        EXPECT_FALSE(r.Zahl_Lesen(i));
+        EXPECT_FALSE(r.Zahl_Lesen(l));
+        EXPECT_EQ(d, 7);
+        EXPECT_EQ(f, 7);
+        EXPECT_EQ(i, 7);
+        EXPECT_EQ(l, 7);
+        EXPECT_FALSE(r.Zeile_Lesen(s));
+        EXPECT_EQ(s, "alt");
+    }
+    // a number item cut off in its quotes
+    ItemLeser r("\"12");
+    float f = 7;
+    EXPECT_FALSE(r.Zahl_Lesen(f));
+    EXPECT_EQ(f, 7);
 }
 
 TEST(ItemLeser, AbgeschnittenImGequotetenItem) {

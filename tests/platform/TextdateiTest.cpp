@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,7 @@ TEST_F(Textdateien, ErsetzenIstAtomar) {
     ASSERT_TRUE(Datei_Ersetzen(p, "H\xC3\xB6he\r\n"));
     EXPECT_EQ(Bytes(p), "H\xF6he\r\n");
     EXPECT_FALSE(fs::exists(p + ".neu"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 
     // a target that cannot be replaced (a folder with content) stays, and no temporary is left
     fs::path blockiert = ordner / "blockiert";
@@ -83,4 +85,55 @@ TEST_F(Textdateien, ErsetzenIstAtomar) {
     EXPECT_TRUE(fs::is_directory(blockiert / "inhalt"));
     EXPECT_FALSE(fs::exists(blockiert.string() + ".neu"));
     EXPECT_FALSE(Datei_Ersetzen((ordner / "fehlt" / "x.ini").string(), "x"));
+}
+
+// The temporary file of a rewrite is a new file of its own: a link or file left under a name an
+// earlier version used neither receives the text nor stops the rewrite, and nothing is left beside
+// the target afterwards.
+TEST_F(Textdateien, ErsetzenFolgtKeinemLinkUndLaesstKeinenRest) {
+    const std::string p = (ordner / "Quor.pat").string();
+    const std::string opfer = Datei("opfer.txt", "bleibt\r\n");
+    fs::create_symlink(opfer, p + ".neu");
+    fs::create_symlink(opfer, p + ".probe");
+    fs::create_directory(p + ".tmp");
+    ASSERT_TRUE(Datei_Ersetzen(p, "neu\r\n"));
+    EXPECT_EQ(Bytes(opfer), "bleibt\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p)));
+    EXPECT_EQ(Bytes(p), "neu\r\n");
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"Quor.pat", "Quor.pat.neu", "Quor.pat.probe", "Quor.pat.tmp",
+                                               "opfer.txt"}));
+    EXPECT_TRUE(fs::is_symlink(p + ".neu"));
+}
+
+// A text that Windows-1252 can hold is written in it; one that it cannot hold is written whole in
+// UTF-8, so that it reads back as it was.
+TEST_F(Textdateien, NichtDarstellbarerTextGanzInUtf8) {
+    struct Fall { const char* name; std::string text, bytes; } fälle[] = {
+        {"Windows-1252", "H\xC3\xB6he \xE2\x82\xAC\r\n", "H\xF6he \x80\r\n"},
+        {"kyrillisch", "/daten/\xD0\x95\xD1\x80\xD0\xB3\xD0\xB5\xD0\xB1\xD0\xBD\xD0\xB8\xD1\x81 H\xC3\xB6he\r\n",
+         "/daten/\xD0\x95\xD1\x80\xD0\xB3\xD0\xB5\xD0\xB1\xD0\xBD\xD0\xB8\xD1\x81 H\xC3\xB6he\r\n"},
+        {"C1-Steuerzeichen", "a\xC2\x81" "b", "a\xC2\x81" "b"},
+        {"chinesisch", "\xE4\xB8\xAD", "\xE4\xB8\xAD"},
+    };
+    const std::string p = (ordner / "t.txt").string();
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Datei_Ersetzen(p, f.text));
+        EXPECT_EQ(Bytes(p), f.bytes);
+        EXPECT_EQ(Textdatei_Lesen(p), f.text);
+    }
+}
+
+// Up to the limit a file is read; one byte more and it counts as unreadable, without reading it.
+TEST_F(Textdateien, ZuGrosseDateiIstNichtLesbar) {
+    const std::string p = Datei("gross.dat", "");
+    fs::resize_file(p, TEXTDATEI_HÖCHSTGRÖSSE);  // sparse: zero bytes, valid UTF-8
+    auto t = Textdatei_Lesen(p);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->size(), TEXTDATEI_HÖCHSTGRÖSSE);
+    fs::resize_file(p, TEXTDATEI_HÖCHSTGRÖSSE + 1);
+    EXPECT_FALSE(Textdatei_Lesen(p).has_value());
 }

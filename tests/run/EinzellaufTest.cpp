@@ -417,16 +417,22 @@ TEST_F(Einzellauf, APictureThatCannotBeSavedIsReportedOnce) {
 }
 
 // Failed model cells are reported once at the end of the pass, with their count: the cells that
-// kept the grid's 0.
+// kept the grid's 0. With no curves for 5 % of the time every cell fails but those nearer to the
+// station than the profile step of 0.1 km, which get free space without the curves. Counted by hand:
+// the walk at step 3 has 219 x 197 cells (columns 1, 4 .. 655, rows 1, 4 .. 589); the station sits
+// at pixel (328, 294), a pixel is 5 / 656 km, so 0.1 km is 13.12 pixels; the cells nearer than that
+// lie at dx = 3i and dy = 1, -2, 4, -5, 7, -8, 10, -11, 13 with 9, 9, 9, 9, 7, 7, 5, 5, 1 columns: 61.
 TEST_F(Einzellauf, ModelErrorsAreReportedOnceAtTheEnd) {
     Laufparameter.Zeitprozent = 5;  // the model has no curves for it
     Laufparameter.Seitenlänge_Text = "5";
     Ticks_Bis_Zum_Ende(Starten());
+    constexpr int zellen = 219 * 197, nahe = 61;
     const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), static_cast<size_t>(zellen));
     int nullen = 0;
     for (const Zeile& z : zeilen) nullen += z.wert == 0.0f;
-    EXPECT_GT(nullen, 40000);
-    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T457 T54 (" + std::to_string(nullen) + ")"});
+    EXPECT_EQ(nullen, zellen - nahe);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T457 T54 (" + std::to_string(zellen - nahe) + ")"});
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../Dateigrenze.h"
 #include "Ergebnisordner.h"
 
 namespace {
@@ -293,30 +294,6 @@ TEST_F(Ergebnisordner, ShapedateiKopfNichtGeschrieben) {
     }
 }
 
-namespace {
-// While it lives, no file of this process may grow beyond the given size: a write past it fails as
-// on a full disk (the signal the system sends for it is ignored meanwhile).
-class Dateigrenze {
-public:
-    explicit Dateigrenze(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        gesetzt_ = setrlimit(RLIMIT_FSIZE, &neu) == 0;
-    }
-    ~Dateigrenze() {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    bool gesetzt() const { return gesetzt_; }
-
-private:
-    rlimit alt_{};
-    void (*signal_)(int) = nullptr;
-    bool gesetzt_ = false;
-};
-}  // namespace
 
 // A disk that fills up during the pass: one message with the name of the file that could not be
 // written, then no more records in either file of the pair, and nothing more at the close.
@@ -368,7 +345,7 @@ TEST(UTM32_Koordinaten, NaheNeunGradOstWieProj) {
 
 // Far from 9° east the program's series (it leaves out higher-order terms) drifts away from a full
 // transverse Mercator; the values stay those of the series and are not corrected. The expected
-// values come from a separate evaluation of the same series in Python at development time; the
+// values come from tests/run/erwartung_utm32.py, a separate evaluation of the same series; the
 // PROJ values beside them show the drift.
 TEST(UTM32_Koordinaten, FernVomMittelmeridianWieDieReihe) {
     struct Fall { double lat, lon, e, n, proj_e, proj_n; } fälle[] = {

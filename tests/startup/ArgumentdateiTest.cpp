@@ -346,6 +346,27 @@ TEST_F(Laufdatei, AblehnungenFuehrenZurEingabe) {
         {"Zeitprozent 0", datei(Mit({{28, "0"}})), {"T309"}, false},
         {"Modell falsch", datei(Mit({{27, "Okumura"}})), {"T145"}, false},
         {"Modell klein", datei(Mit({{27, "tervold modell"}})), {"T145"}, false},
+        // what the input form could never hold, with the form's message for the box
+        {"Breite 1e999", datei(Mit({{2, "1e999"}})), {"T276"}, false},
+        {"Minuten 1e400", datei(Mit({{8, "1e400"}})), {"T276"}, false},
+        {"Antennenhöhe 1e999", datei(Mit({{10, "1e999"}})), {"T276"}, false},
+        {"Leistung 1e999 dBW", datei(Mit({{14, "1e999"}, {15, "dBW"}})), {"T276"}, false},
+        {"Schwelle 1e39", datei(Mit({{31, "1e39"}})), {"T276"}, false},
+        {"Azimut 1e39", datei(Mit({{22, "1e39"}})), {"T276"}, false},
+        {"Seitenlänge 1e999", datei(Mit({{32, "1e999"}})), {"T276"}, false},
+        {"Frequenz 1e308", datei(Mit({{13, "1e308"}})), {"T297"}, false},
+        {"Frequenz 10 Zeichen", datei(Mit({{13, "0000000150"}})), {"T297"}, false},
+        {"Frequenz 1e9", datei(Mit({{13, "1e9"}})), {"T297"}, false},
+        {"Kabeldämpfung -1", datei(Mit({{16, "-1"}})), {"T302"}, false},
+        {"Kabeldämpfung 100.5", datei(Mit({{16, "100.5"}})), {"T302"}, false},
+        {"Gewinn -20.5", datei(Mit({{17, "-20.5"}})), {"T303"}, false},
+        {"Gewinn 71", datei(Mit({{17, "71"}})), {"T303"}, false},
+        {"Schwelle Tervold -21", datei(Mit({{29, "-21"}})), {"T310"}, false},
+        {"Schwelle Tervold 101", datei(Mit({{31, "101"}})), {"T310"}, false},
+        {"Schwelle RiFu -171", datei(Mit({{27, "RiFu Modell"}, {29, "-171"}, {30, "-110"}, {31, "-100"}})),
+         {"T311"}, false},
+        {"Schwelle RiFu -89", datei(Mit({{27, "RiFu Modell"}, {29, "-120"}, {30, "-110"}, {31, "-89"}})),
+         {"T311"}, false},
         {"Katalog fehlt", datei(Mit({{20, "Fehlt"}})), {"T321"}, false},
         {"Katalog kurz", [&] {
              ordner.Schreiben("Antenna_data/Kurz.dat", Katalogwerte(3599));
@@ -374,6 +395,26 @@ TEST_F(Laufdatei, AblehnungenFuehrenZurEingabe) {
         EXPECT_FALSE(FunkProg_Geladen());
         EXPECT_EQ(Start_Fenster()->isVisible(), fall.start_bleibt);
         EXPECT_EQ(Laufparameter.Anzahl_Funkstellen, 1);
+    }
+}
+
+// The limits themselves are what the form takes; heights and coordinates stay unchecked as long as
+// they are numbers.
+TEST_F(Laufdatei, GrenzwerteDerFormularboxenWerdenAngenommen) {
+    const Items fälle[] = {
+        Mit({{16, "0"}, {17, "-20"}, {29, "-20"}, {30, "0"}, {31, "100"}, {13, "999999999"}}),
+        Mit({{16, "100"}, {17, "70"}, {13, "1.5E+02"}}),
+        Mit({{27, "RiFu Modell"}, {29, "-170"}, {30, "-100"}, {31, "-90"}, {18, "I"}}),
+        Mit({{10, "1e30"}, {11, "-5"}}),
+    };
+    for (const Items& f : fälle) {
+        SCOPED_TRACE(f[12] + " " + f[15] + " " + f[16] + " " + f[28] + " " + f[30]);
+        Fenster_Schliessen();
+        Start_Zeigen();
+        meldungen.Texte.clear();
+        Auswerten(f);
+        EXPECT_TRUE(meldungen.Texte.empty());
+        EXPECT_TRUE(Angenommen());
     }
 }
 
@@ -418,6 +459,38 @@ TEST_F(Laufdatei, VertikalesKatalogdiagramm) {
 
 // ---------------------------------------------------------------- through the start-up
 
+// Cells of the finished map of a Cleveland run against tests/run/erwartung_feldstaerke.py, which
+// reads the sample tiles itself: next to the station, near, far at both corners and behind hills.
+struct Gepinnte_Zelle {
+    int x, y;              // pixel of the step-3 walk
+    double breite, länge;  // its position
+    double wert;           // field strength or power flux density
+};
+
+void Gepinnte_Zellen_Prüfen(const Arbeitsordner& ordner, const std::vector<Gepinnte_Zelle>& zellen) {
+    ItemLeser werte;
+    ASSERT_TRUE(werte.Öffnen(ordner.Pfad("Ergebnisse/Quor.dat")));
+    std::vector<std::string> zeilen;
+    for (std::string z; werte.Zeile_Lesen(z);) zeilen.push_back(z);
+    ASSERT_EQ(zeilen.size(), 219u * 197u);
+    for (const Gepinnte_Zelle& z : zellen) {
+        SCOPED_TRACE(testing::Message() << "cell " << z.x << " " << z.y);
+        // the walk goes row by row: columns 1, 4 .. 655, rows 1, 4 .. 589
+        const size_t nr = static_cast<size_t>((z.y - 1) / 3) * 219 + static_cast<size_t>((z.x - 1) / 3);
+        ItemLeser zeile(zeilen[nr]);
+        double breite = 0, länge = 0, wert = 0;
+        ASSERT_TRUE(zeile.Zahl_Lesen(breite) && zeile.Zahl_Lesen(länge) && zeile.Zahl_Lesen(wert)) << zeilen[nr];
+        EXPECT_NEAR(breite, z.breite, 1e-12);
+        EXPECT_NEAR(länge, z.länge, 1e-12);
+        EXPECT_NEAR(wert, z.wert, 2e-4);  // the script prints four places
+    }
+}
+
+Items Cleveland(const char* modell, const char* frequenz, const char* s1, const char* s2, const char* s3) {
+    return {"Cleveland Parma", "41", "N", "23", "0", "81", "W", "41", "0", "30", "2", "", frequenz, "100", "W",
+            "0", "0", "E", "ND", "", "000ND00", "0", "ND", "", "000ND00", "0", modell, "50", s1, s2, s3, "50"};
+}
+
 class Laufdatei_Start : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -437,10 +510,7 @@ TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeVomStartBisZurFertigenKarte)
     ini.replace(0, 6, "1\r\n1\r\n");  // longitude first, decimal minutes
     ordner.Schreiben("Quor.ini", ini);
     ordner.Schreiben("Quor.pat", "\"" QUOR_SOURCE_DIR "/data/sample\"\r\n\"\"\r\n\"" + ordner.Pfad("Ergebnisse") + "\"\r\n");
-    ordner.Schreiben("cleveland.txt",
-                     Als_Datei({"Cleveland Parma", "41", "N", "23", "0", "81", "W", "41", "0", "30", "2", "", "150",
-                                "100", "W", "0", "0", "E", "ND", "", "000ND00", "0", "ND", "", "000ND00", "0",
-                                "Tervold Modell", "50", "30", "45", "60", "50"}));
+    ordner.Schreiben("cleveland.txt", Als_Datei(Cleveland("Tervold Modell", "150", "30", "45", "60")));
     EXPECT_EQ(Programmstart_Ablauf(ordner.Pfad("cleveland.txt")), -1);
     EXPECT_TRUE(meldungen.Texte.empty());
     ASSERT_TRUE(FunkProg_Geladen());
@@ -456,6 +526,7 @@ TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeVomStartBisZurFertigenKarte)
     // the sample tile's heights lie between 169 and 420 m; the lake lies at about 174 m
     EXPECT_GT(f.Geländehöhe_Standort[0], 180);
     EXPECT_LE(f.Geländehöhe_Standort[0], 420);
+    EXPECT_EQ(f.Geländehöhe_Standort[0], 338);  // tests/run/erwartung_feldstaerke.py, from the tile
     EXPECT_NEAR(f.ERP_Funkstelle[0], 20.0, 1e-12);
     EXPECT_EQ(f.Frequenz_MHz[0], 150);
     EXPECT_EQ(Laufparameter.Zeitprozent, 50);
@@ -486,6 +557,69 @@ TEST_F(Laufdatei_Start, ClevelandAufDemProbegelaendeVomStartBisZurFertigenKarte)
     EXPECT_EQ(bild.size(), QSize(655, 588));
     EXPECT_TRUE(k->EineNeu->isEnabled());
     EXPECT_TRUE(meldungen.Texte.empty());
+    Gepinnte_Zellen_Prüfen(ordner, {{328, 295, 41.3826479060654, -81.6833333333333, 119.3587},  // free space
+                                    {340, 301, 41.3785348223595, -81.6723717405876, 88.3204},
+                                    {1, 1, 41.5837745158113, -81.9829848559381, 58.9834},
+                                    {655, 589, 41.1807487599869, -81.3855332025899, 15.0137},
+                                    {202, 100, 41.5162486039557, -81.7986746501243, 38.7548},
+                                    {499, 460, 41.2694471988615, -81.5273918281403, 60.6319},
+                                    {70, 520, 41.2281876229427, -81.9184651273703, 15.6114}});
+}
+
+// The same run under the fixed-link model: its power flux densities at the same cells.
+TEST_F(Laufdatei_Start, RiFuFlussdichtenEinzelnerZellenWieDasReferenzskript) {
+    ordner.Schreiben("Language.dat", Sprachdatei());
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    ordner.Schreiben("Quor.pat", "\"" QUOR_SOURCE_DIR "/data/sample\"\r\n\"\"\r\n\"" + ordner.Pfad("Ergebnisse") + "\"\r\n");
+    ordner.Schreiben("lauf.txt", Als_Datei(Cleveland("RiFu Modell", "2000", "-120", "-110", "-100")));
+    ASSERT_EQ(Programmstart_Ablauf(ordner.Pfad("lauf.txt")), -1);
+    ASSERT_TRUE(FunkProg_Geladen());
+    EXPECT_EQ(Funkstelle.Geländehöhe_Standort[0], 338);
+    QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_TRUE(meldungen.Texte.empty());
+    Gepinnte_Zellen_Prüfen(ordner, {{328, 295, 41.3826479060654, -81.6833333333333, -24.2913},   // near range
+                                    {340, 301, 41.3785348223595, -81.6723717405876, -49.2709},   // sub-path
+                                    {1, 1, 41.5837745158113, -81.9829848559381, -83.6288},       // sub-path
+                                    {655, 589, 41.1807487599869, -81.3855332025899, -133.6089},  // transhorizon
+                                    {202, 100, 41.5162486039557, -81.7986746501243, -75.5606},   // sub-path
+                                    {499, 460, 41.2694471988615, -81.5273918281403, -73.2569},   // sub-path
+                                    {70, 520, 41.2281876229427, -81.9184651273703, -138.7154}}); // transhorizon
+}
+
+// A frequency far above what the fixed-link model was made for drives its transmission loss out of
+// range at the cells beyond the horizon. The run still walks the whole map: the files are closed
+// whole and one message gives the number of cells that failed, which kept the grid's 0.
+TEST_F(Laufdatei_Start, RiFuMitZehnTerahertzLaeuftZuEndeUndMeldetDieFehlzellen) {
+    ordner.Schreiben("Language.dat", Sprachdatei());
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    ordner.Schreiben("Quor.pat", "\"" QUOR_SOURCE_DIR "/data/sample\"\r\n\"\"\r\n\"" + ordner.Pfad("Ergebnisse") + "\"\r\n");
+    ordner.Schreiben("hoch.txt",
+                     Als_Datei({"Hoch", "44", "N", "30", "0", "71", "W", "30", "0", "30", "2", "", "10000000",
+                                "100", "W", "0", "0", "I", "ND", "", "000ND00", "0", "ND", "", "000ND00", "0",
+                                "RiFu Modell", "10", "-120", "-110", "-100", "10"}));
+    EXPECT_EQ(Programmstart_Ablauf(ordner.Pfad("hoch.txt")), -1);
+    EXPECT_TRUE(meldungen.Texte.empty());
+    ASSERT_TRUE(FunkProg_Geladen());
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 10000000);
+    QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+
+    ItemLeser werte;
+    ASSERT_TRUE(werte.Öffnen(ordner.Pfad("Ergebnisse/Quor.dat")));
+    int zeilen = 0, nullen = 0;
+    for (std::string z; werte.Zeile_Lesen(z); ++zeilen) {
+        ItemLeser zeile(z);
+        double breite = 0, länge = 0, wert = 1;
+        ASSERT_TRUE(zeile.Zahl_Lesen(breite) && zeile.Zahl_Lesen(länge) && zeile.Zahl_Lesen(wert)) << z;
+        nullen += wert == 0;
+    }
+    EXPECT_EQ(zeilen, 219 * 197);
+    EXPECT_EQ(std::filesystem::file_size(ordner.Pfad("Ergebnisse/FROM_POLYGON.shx")), 100u + 8u * 219 * 197);
+    // beyond the radio horizon, which on this hilly ground lies inside the 5 km half side
+    EXPECT_GT(nullen, 1000);
+    EXPECT_LT(nullen, 219 * 197);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T457 T55 (" + std::to_string(nullen) + ")"});
 }
 
 }  // namespace

@@ -172,6 +172,37 @@ TEST_F(Pfaddatei, SchreibenUndZuruecklesen) {
     EXPECT_EQ(Pfade.Ergebnispfad, B() + "/Ergebnisse, neu");
 }
 
+// Folder names in any script come back as they were: a file that Windows-1252 cannot hold is
+// written in UTF-8.
+TEST_F(Pfaddatei, OrdnernamenAusserhalbVonWindows1252KommenZurueck) {
+    const std::string kyrillisch = "\xD0\x95\xD1\x80\xD0\xB3\xD0\xB5\xD0\xB1\xD0\xBD\xD0\xB8\xD1\x81";  // Ергебнис
+    Pfade.Datenpfad = "/daten/H\xC3\xB6hen";
+    Pfade.Bildpfad = B() + "/Bilder";
+    Pfade.Ergebnispfad = B() + "/" + kyrillisch;
+    EXPECT_TRUE(Pfaddatei_Schreiben());
+    EXPECT_EQ(ordner.Lesen("Quor.pat"), "\"/daten/H\xC3\xB6hen\"\r\n\"" + B() + "/Bilder\"\r\n\"" + B() + "/" + kyrillisch + "\"\r\n");
+    Pfade = {};
+    EXPECT_TRUE(Pfaddatei_Lesen());
+    EXPECT_EQ(Pfade.Datenpfad, "/daten/H\xC3\xB6hen");
+    EXPECT_EQ(Pfade.Ergebnispfad, B() + "/" + kyrillisch);
+    EXPECT_TRUE(ordner.Ordner(kyrillisch));
+    EXPECT_TRUE(rekorder.Texte.empty());
+}
+
+// A rewrite never goes through a link left beside the file, and leaves the link alone.
+TEST_F(Pfaddatei, SchreibenFolgtKeinemLinkNebenDerDatei) {
+    ordner.Schreiben("opfer", "bleibt");
+    fs::create_symlink(ordner.Pfad("opfer"), ordner.Pfad("Quor.pat.neu"));
+    fs::create_symlink(ordner.Pfad("opfer"), ordner.Pfad("Quor.pat.probe"));
+    Pfade.Datenpfad = "/daten";
+    EXPECT_TRUE(Pfaddatei_Schreiben());
+    EXPECT_EQ(ordner.Lesen("opfer"), "bleibt");
+    EXPECT_TRUE(fs::is_symlink(ordner.Pfad("Quor.pat.neu")));
+    EXPECT_TRUE(fs::is_symlink(ordner.Pfad("Quor.pat.probe")));
+    EXPECT_FALSE(fs::is_symlink(ordner.Pfad("Quor.pat")));
+    EXPECT_EQ(ordner.Lesen("Quor.pat"), "\"/daten\"\r\n\"\"\r\n\"\"\r\n");
+}
+
 TEST_F(Pfaddatei, SchreibfehlerWerdenGemeldet) {
     fs::create_directory(ordner.Pfad("Quor.pat"));
     EXPECT_FALSE(Pfaddatei_Schreiben());

@@ -53,6 +53,17 @@ TEST_F(Voreinstellungen, FehlendeDateiGibtWerkswerteUndSchreibtSie) {
     EXPECT_EQ(ordner.Lesen("Quor.ini"), WERKS_INI);
 }
 
+// A file far larger than any settings file is not read into memory: it counts as unreadable.
+TEST_F(Voreinstellungen, RiesigeDateiGiltAlsUnlesbar) {
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    std::filesystem::resize_file(ordner.Pfad("Quor.ini"), std::uintmax_t{64} << 20);  // sparse
+    Zeilen_14_Bis_20_Belegen(0);
+    Voreinstellungen_Lesen();
+    EXPECT_EQ(rekorder.Texte, std::vector<std::string>{"T473\nT474"});
+    Werkswerte_Prüfen();
+    EXPECT_EQ(ordner.Lesen("Quor.ini"), WERKS_INI);
+}
+
 TEST_F(Voreinstellungen, AlleZahlenInEinerZeile) {
     const std::string inhalt = Eine_Zeile("1,1,1,2");
     ordner.Schreiben("Quor.ini", inhalt);
