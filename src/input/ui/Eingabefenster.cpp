@@ -5,10 +5,15 @@
 
 #include "input/ui/Anz_Funkst.h"
 #include "input/ui/Eingabe.h"
+#include "input/ui/Stationsübernahme.h"
 #include "platform/ui/Fensteraktivierung.h"
 
+namespace {
+Eingabe* geladene_form = nullptr;  // loaded on first use
+}  // namespace
+
 Eingabe* Eingabe_Form() {
-    static Eingabe* form = nullptr;
+    Eingabe*& form = geladene_form;
     if (!form) {
         form = new Eingabe;  // the load runs once per program run
         // Activate runs when code shows the form and when the user turns to it from another of
@@ -35,6 +40,16 @@ void Eingabe_Zeigen() { Fenster_Zeigen(Eingabe_Form()); }
 void Anz_Funkst_Zeigen() { Fenster_Zeigen(Anz_Funkst_Form()); }
 
 void Eingabe_Felder_Leeren() { Eingabe_Form()->Felder_Leeren(); }
+
+bool Eingabe_Offen() { return geladene_form && geladene_form->isVisible() && !FunkProg_Geladen(); }
+
+bool Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen) {
+    if (!Eingabe_Offen()) return false;
+    Fenster_Zeigen(geladene_form);
+    Formzugriff zugriff(*geladene_form);
+    füllen(zugriff);
+    return true;
+}
 
 void Programm_Sofort_Beenden() {
     std::fflush(nullptr);
