@@ -207,6 +207,15 @@ TEST_F(Anlagenfenster, UnlesbarerOrdnerBehältDieListen) {
     EXPECT_EQ(rek.Texte, (Texte{"T249"}));
     EXPECT_EQ(f->Ordner(), ordner.pfad.string());
     EXPECT_EQ(f->FileA->count(), dateien);
+    // a drive that cannot be read: the message once, the drive list back on the drive shown
+    const QString vorher = f->DriveA->currentText();
+    f->DriveA->addItem(QStringLiteral("/gibt/es/nicht"), QStringLiteral("/gibt/es/nicht"));
+    f->DriveA->setCurrentIndex(f->DriveA->count() - 1);
+    f->DriveA_Change();
+    EXPECT_EQ(rek.Texte, (Texte{"T249", "T249"}));
+    EXPECT_EQ(f->DriveA->currentText(), vorher);
+    EXPECT_EQ(f->Ordner(), ordner.pfad.string());
+    EXPECT_EQ(f->FileA->count(), dateien);
 }
 
 // ---------------------------------------------------------------- Annex 2A through the windows
@@ -349,7 +358,12 @@ TEST_F(Anlagenfenster, KilohertzUnter30MHzLehntDieÜbernahmeAb) {
     s.einheit = "K";
     s.höhe_msl = "";
     ordner.Schreiben("kurz.a2a", s.Bytes());
-    Datei_Wählen(Picker(Dateiauswahl_Modus::Anlage2A), "kurz.a2a");
+    // chosen with the keyboard this time
+    Antennen_FN* f = Picker(Dateiauswahl_Modus::Anlage2A);
+    Fenster_Aktivieren(f);
+    f->FileA->setCurrentRow(Zeile_Von(f->FileA, "kurz.a2a"));
+    QTest::keyClick(f->FileA, Qt::Key_Return);
+    EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(Box("TxF"), "15");
     QTest::mouseClick(form->WeiterB, Qt::LeftButton);
     EXPECT_EQ(rek.Texte, (Texte{"T298"}));
