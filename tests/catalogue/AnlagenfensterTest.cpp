@@ -317,6 +317,11 @@ TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
     // no antenna catalogue opened while the options were selected by code
     EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    // the imported patterns count as loaded only until the form's next activation
+    form->HCM2A->trigger();
+    QTest::mouseClick(Antennen_FN_Fenster()->AFNAbr, Qt::LeftButton);
+    Eingabe_Zeigen();
+    EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);
 }
 
 TEST_F(Anlagenfenster, ÜbernahmeWährendDasFormularNichtOffenIst) {
