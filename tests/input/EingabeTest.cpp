@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "catalogue/ui/Antennenkatalog.h"
+#include "catalogue/ui/Antennen_FN.h"
 #include "input/ui/Fenster_Vorläufig.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "startup/ui/Einstellungsfenster.h"
@@ -743,8 +744,9 @@ TEST_F(EingabeFixture, SeitenlängenInfoBeiDerZweitenStationBehältDenFokus) {
 TEST_F(EingabeFixture, MenüUndKnöpfeÖffnenIhreFenster) {
     Laden();
     form->HCM2A->trigger();
-    QWidget* picker = Vorläufiges_Fenster("Antennen_FN");
+    QWidget* picker = Antennen_FN_Fenster();
     ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->windowTitle(), "T270");
     EXPECT_EQ(picker->findChild<QLabel*>("Label1")->text(), "T272");
     form->HCM2B->trigger();

@@ -113,11 +113,11 @@ void Funkstellen_K::FstL_Click() {
 }
 
 void Funkstellen_K::FstÜ_Click() {
-    Eingabe_Füllen([](Eingabeformular& form) { Katalogsatz_Übernehmen(form); });
+    Eingabe_Boxen_Füllen([](Eingabeformular& form) { Katalogsatz_Übernehmen(form); });
     hide();
     // the input form becomes the active window again, which runs its activation
     Eingabe_Zeigen();
-    Eingabe_Füllen([](Eingabeformular& form) { form.Fokus_Setzen(Kasten::Fst_Name); });
+    Eingabe_Boxen_Füllen([](Eingabeformular& form) { form.Fokus_Setzen(Kasten::Fst_Name); });
 }
 
 void Funkstellen_K::FustZ_Click() { hide(); }

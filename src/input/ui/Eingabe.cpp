@@ -819,8 +819,8 @@ void Eingabe::FuStKB_Click() {
 
 void Eingabe::Abbruch_Click() { Programm_Sofort_Beenden(); }
 void Eingabe::EingabeDateiBeenden_Click() { Programm_Sofort_Beenden(); }
-void Eingabe::HCM2A_Click() { Vorläufiges_Fenster_Zeigen("Antennen_FN", Sprachtexte[270], Sprachtexte[272]); }
-void Eingabe::HCM2B_Click() { Vorläufiges_Fenster_Zeigen("Antennen_FN", Sprachtexte[271], Sprachtexte[273]); }
+void Eingabe::HCM2A_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Anlage2A); }
+void Eingabe::HCM2B_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Anlage2B); }
 void Eingabe::KooFest_Click() { Einstellungen_Zeigen(); }
 void Eingabe::AnzPix_Click() { AnzeigePixels_Zeigen(); }
 void Eingabe::PfadS_Click() { PfadEinstell_Zeigen(); }

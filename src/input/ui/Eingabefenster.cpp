@@ -8,8 +8,12 @@
 #include "input/ui/Stationsübernahme.h"
 #include "platform/ui/Fensteraktivierung.h"
 
+namespace {
+Eingabe* geladene_form = nullptr;  // loaded on first use
+}  // namespace
+
 Eingabe* Eingabe_Form() {
-    static Eingabe* form = nullptr;
+    Eingabe*& form = geladene_form;
     if (!form) {
         form = new Eingabe;  // the load runs once per program run
         // Activate runs when code shows the form and when the user turns to it from another of
@@ -31,7 +35,7 @@ Anz_Funkst* Anz_Funkst_Form() {
 QWidget* Eingabe_Fenster() { return Eingabe_Form(); }
 QWidget* Anz_Funkst_Fenster() { return Anz_Funkst_Form(); }
 
-void Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen) {
+void Eingabe_Boxen_Füllen(const std::function<void(Eingabeformular&)>& füllen) {
     Formzugriff form(*Eingabe_Form());
     füllen(form);
 }
@@ -41,6 +45,16 @@ void Eingabe_Zeigen() { Fenster_Zeigen(Eingabe_Form()); }
 void Anz_Funkst_Zeigen() { Fenster_Zeigen(Anz_Funkst_Form()); }
 
 void Eingabe_Felder_Leeren() { Eingabe_Form()->Felder_Leeren(); }
+
+bool Eingabe_Offen() { return geladene_form && geladene_form->isVisible() && !FunkProg_Geladen(); }
+
+bool Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen) {
+    if (!Eingabe_Offen()) return false;
+    Fenster_Zeigen(geladene_form);
+    Formzugriff zugriff(*geladene_form);
+    füllen(zugriff);
+    return true;
+}
 
 void Programm_Sofort_Beenden() {
     std::fflush(nullptr);

@@ -30,6 +30,8 @@ protected:
         switch (ev->type()) {
         case QEvent::WindowActivate:
             if (angefordert.remove(w)) break;
+            // the window system's late word on a window that code has hidden since
+            if (!w->isVisible()) break;
             // back from a message box or from another program: the same window again
             if (aktiv != w) Aktivieren(w);
             break;

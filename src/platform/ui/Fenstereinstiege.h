@@ -28,9 +28,12 @@ void Eingabe_Zeigen();         // station input form, shown without waiting; run
 void Eingabe_Felder_Leeren();  // leaving the map display empties the form's boxes, selects AHR and AVR
 QWidget* Anz_Funkst_Fenster(); // the windows themselves (created on first use), for tests and activation
 QWidget* Eingabe_Fenster();
-// Runs `füllen` on the input form's boxes and options, as the catalogue and import windows fill
-// the form: every text set runs that box's Change check, every option selected its click handling.
-void Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen);
+// Whether the form is open for input: shown, and no map window holds the input (a run, a result).
+bool Eingabe_Offen();
+// Code fills the open form (an import's take-over): the form is made the active window first, so
+// its activation runs now and not after the filling (it would clear what was filled), then
+// `füllen` gets the form's boxes. False, and nothing run, when the form is not open.
+bool Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen);
 // Ends the program at once: no question, nothing saved, no further event handler.
 [[noreturn]] void Programm_Sofort_Beenden();
 // The antenna catalogue's take-over: the catalogue name into KatH (vertikal 0) or KatV (1), the
@@ -46,6 +49,11 @@ void Antennenkatalog_Zeigen();
 // The station catalogue window, shown without waiting; every showing rebuilds its list.
 void Funkstellen_K_Zeigen();
 QWidget* Funkstellen_K_Fenster();  // created on first use
+
+// The file picker's modes; each has its caption, its prompt and its reader.
+enum class Dateiauswahl_Modus : int16_t { Antennendatei, Anlage2A, Anlage2B };
+// Shows the file picker without waiting (loading it when needed) in that mode.
+void Antennen_FN_Zeigen(Dateiauswahl_Modus modus);
 
 // ---- map window (display/ui)
 bool FunkProg_Geladen();

@@ -1,0 +1,182 @@
+#include "catalogue/Anlage2B.h"
+
+#include "catalogue/Anlagekoordinaten.h"
+#include "catalogue/Katalogname.h"
+#include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+
+std::vector<std::string> Anlage2B_Felder(const std::string& zeile) {
+    std::vector<std::string> felder;
+    size_t anfang = 0;
+    for (;;) {
+        const size_t ende = zeile.find(';', anfang);
+        if (ende == std::string::npos) {
+            felder.push_back(zeile.substr(anfang));
+            return felder;
+        }
+        felder.push_back(zeile.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+}
+
+bool Anlage2B_Senderzeile(const std::string& zeile) {
+    const std::string erstes = zeile.substr(0, zeile.find(';'));
+    return erstes == "TX" || erstes == "Tx";
+}
+
+namespace {
+std::string Dateifehler(int text) { return Sprachtexte[text] + " '" + Anlage2B_Pfad + "'."; }
+}  // namespace
+
+bool Anlage2B_Datei_Lesen(std::vector<std::string>& senderzeilen) {
+    senderzeilen.clear();
+    const std::optional<std::string> text = Textdatei_Lesen(Anlage2B_Pfad);
+    if (!text) {
+        Meldung(Dateifehler(267));
+        return false;
+    }
+    std::vector<std::string> zeilen = Zeilen(*text);
+    if (zeilen.size() > ANLAGE2B_HÖCHSTE_ZEILENZAHL) {
+        Meldung(Dateifehler(268));
+        return false;
+    }
+    Anlage2B_Zeilen = std::move(zeilen);
+
+    // the header up to the first transmitter line must be made of fields
+    for (const std::string& z : Anlage2B_Zeilen) {
+        if (z.find(';') == std::string::npos) {
+            Meldung(ANLAGE2B_UNGÜLTIG);
+            return false;
+        }
+        if (Anlage2B_Senderzeile(z)) break;
+    }
+    for (const std::string& z : Anlage2B_Zeilen)
+        if (Anlage2B_Senderzeile(z)) senderzeilen.push_back(z);
+    if (senderzeilen.empty()) {
+        Meldung(Sprachtexte[464]);
+        return false;
+    }
+    return true;
+}
+
+void Anlage2B_Diagramm_Bilden(const std::vector<Diagrammpunkt>& punkte, Diagrammtabelle& tabelle) {
+    std::vector<int32_t> t(punkte.size());
+    for (size_t p = 0; p < punkte.size(); ++p) t[p] = CLng(static_cast<double>(punkte[p].Winkel * 10.0f));
+    const bool halb = punkte.empty() || punkte.back().Winkel <= 180.0f;
+    const int32_t E = halb ? 1800 : 3600;
+    const int32_t bis = halb ? 1800 : 3599;
+
+    tabelle[0] = 0;
+    for (int32_t i = 1; i <= bis; ++i) {
+        int32_t L = 0, U = E;
+        float Lv = 0, Uv = 0;
+        for (size_t p = 0; p < punkte.size(); ++p)  // the last point at or below i
+            if (t[p] <= i) {
+                L = t[p];
+                Lv = punkte[p].Dämpfung;
+            }
+        for (size_t p = 0; p < punkte.size(); ++p)  // the first point above i
+            if (t[p] > i) {
+                U = t[p];
+                Uv = punkte[p].Dämpfung;
+                break;
+            }
+        float h;
+        if (i == L) h = Lv;
+        else if (i == U) h = Uv;
+        else h = Lv + (Uv - Lv) * static_cast<float>(i - L) / static_cast<float>(U - L);
+        tabelle[static_cast<size_t>(i)] = h;
+    }
+    if (halb)
+        for (size_t k = 1801; k <= 3599; ++k) tabelle[k] = tabelle[3600 - k];
+}
+
+namespace {
+
+double Wert(const std::vector<std::string>& felder, size_t n) { return Zahlwert(felder[n]); }
+
+// The point count of a line whose fields hold it and all its points; 0 when they do not.
+size_t Punktzahl(const std::vector<std::string>& felder) {
+    if (felder.size() <= ANLAGE2B_FELD_PUNKTZAHL) return 0;
+    const double n = Wert(felder, ANLAGE2B_FELD_PUNKTZAHL);
+    const size_t vorhanden = (felder.size() - ANLAGE2B_FELD_ERSTER_PUNKT) / 2;
+    if (!(n >= 1) || n > static_cast<double>(vorhanden)) return 0;
+    const auto ganz = static_cast<size_t>(CLng(n));
+    return ganz >= 1 && ganz <= vorhanden ? ganz : 0;
+}
+
+}  // namespace
+
+void Anlage2B_Übernehmen(Eingabeformular& form) {
+    auto& st = Eingabesteuerung;
+    const bool erste_station = Laufparameter.Aktuelle_Funkstelle == 0;
+    st.Katalogauswahl_Aus = JA;
+    auto ende = [&st] { st.Katalogauswahl_Aus = NEIN; };
+
+    if (erste_station) {
+        // the fixed-link model with its thresholds, also when the line is refused below
+        form.Text_Setzen(Kasten::BerMA, Sprachtexte[55]);
+        form.Text_Setzen(Kasten::ErsteE, "-120");
+        form.Text_Setzen(Kasten::ZweiteE, "-110");
+        form.Text_Setzen(Kasten::DritteE, "-100");
+        form.Text_Setzen(Kasten::SetLE, "50");
+    }
+
+    const std::vector<std::string> felder = Anlage2B_Felder(Anlage2B_Auswahl);
+    // every field the take-over reads must be there before any is read
+    const size_t n = Punktzahl(felder);
+    const std::string antenne = n ? felder[44] + "_" + felder[45] : std::string();
+    if (n == 0 || !Katalogname_Zulässig(antenne)) {
+        Meldung(Dateifehler(268));
+        return ende();
+    }
+
+    double f = Wert(felder, 1);
+    if (f == 0) {
+        Meldung(Sprachtexte[469]);
+        return ende();
+    }
+    const std::string& einheit = felder[2];
+    if (einheit.empty() || einheit == " ") {
+        Meldung(Sprachtexte[470]);
+        return ende();
+    }
+    if (einheit == "K" || einheit == "k") f /= 1000;
+    else if (einheit == "G" || einheit == "g") f *= 1000;
+    form.Text_Setzen(Kasten::TxF, Zahl_Text(CLng(f)));
+
+    form.Text_Setzen(Kasten::Fst_Name, felder[8]);
+    if (!Anlagekoordinaten_Füllen(form, felder[10])) return ende();
+
+    form.Text_Setzen(Kasten::MSL, Zahl_Text(CLng(Wert(felder, 11))));
+    form.Text_Setzen(Kasten::TxLstg, Format(Wert(felder, 31), "0.0"));
+    form.Text_Setzen(Kasten::TxLD, "dBW");
+    // catalogue patterns in both planes; while Katalogauswahl_Aus is -1 no catalogue window opens
+    form.Wählen(Option::AHKat);
+    form.Wählen(Option::AVKat);
+    form.Text_Setzen(Kasten::AziE, Format(Wert(felder, 33), "0.0"));
+    form.Text_Setzen(Kasten::EleE, Format(Wert(felder, 34), "0.0"));
+    form.Text_Setzen(Kasten::KaDä, Format(Wert(felder, 37), "0.0"));
+    form.Text_Setzen(Kasten::TxAh, Zahl_Text(CLng(Wert(felder, 38))));
+    if (erste_station) form.Text_Setzen(Kasten::RxAh, "15");
+    for (Kasten k : {Kasten::KatH, Kasten::KatV}) {
+        form.Sichtbar_Setzen(k, true);
+        form.Text_Setzen(k, antenne);
+        form.Freigeben(k, false);  // the name comes with the patterns and is not to be edited
+    }
+    form.Text_Setzen(Kasten::AntGW, Format(Wert(felder, 48), "0.0"));
+
+    std::vector<Diagrammpunkt> punkte(n);
+    for (size_t p = 0; p < n; ++p) {
+        punkte[p].Winkel = static_cast<float>(Wert(felder, ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p));
+        punkte[p].Dämpfung = static_cast<float>(Wert(felder, ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1));
+    }
+    Anlage2B_Diagrammpunkte = std::move(punkte);
+    Anlage2B_Diagramm_Bilden(Anlage2B_Diagrammpunkte, Antennendiagramme.Katalogdiagramm_Horizontal);
+    Antennendiagramme.Katalogdiagramm_Vertikal = Antennendiagramme.Katalogdiagramm_Horizontal;
+
+    st.Katalogauswahl_Aus = NEIN;
+    st.Diagramme_Geladen = JA;
+    form.Fokus_Setzen(Kasten::Fst_Name);
+}
