@@ -1,11 +1,9 @@
-// What the file picker decides without its window: the drive list, the paths it forms, and the
-// path variable of the antenna pattern mode (the Annex modes keep theirs beside their readers).
+// What the file picker decides without its window: the drive list and the paths it forms (each
+// mode's path variable stands beside its reader).
 #pragma once
 
 #include <string>
 #include <vector>
-
-inline std::string Antennendatei_Pfad;  // the antenna pattern file chosen last
 
 // The drives from the root folders of the mounted file systems: "/" first, then the others in
 // name order, each once.

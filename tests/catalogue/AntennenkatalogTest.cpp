@@ -22,6 +22,7 @@
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Manuelles_Diagramm.h"
 #include "catalogue/ui/Antennenbild.h"
+#include "catalogue/ui/Antennen_FN.h"
 #include "catalogue/ui/Antennenkatalog.h"
 #include "catalogue/ui/Manuelles_Diagramm.h"
 #include "platform/Items.h"
@@ -66,6 +67,7 @@ protected:
         for (QWidget* w : std::initializer_list<QWidget*>{&Antennen_Bild_Fenster(), &AntManFN_Fenster(),
                                                           &AntManuEing_Fenster(), &Antennenkatalog_Fenster(), form})
             w->hide();
+        if (Antennen_FN* f = Antennen_FN_Fenster()) f->close();
         QCoreApplication::processEvents();
         Records_Leeren();
     }
@@ -279,6 +281,31 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     EXPECT_EQ(werte[3300], 6.0f);
     EXPECT_FLOAT_EQ(werte[3450], 3.0f);
     EXPECT_FLOAT_EQ(werte[150], 1.5f);
+}
+
+TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
+    std::string datei = "NAME Dipol.\r\nFREQUENCY 145\r\nHORIZONTAL 360\r\n";
+    for (int g = 0; g < 360; ++g) datei += std::to_string(g) + " " + std::to_string(g % 4) + "\r\n";
+    datei += "VERTICAL 360\r\n";
+    for (int g = 0; g < 360; ++g) datei += std::to_string(g) + " 1.5\r\n";
+    fs::create_directory(ordner.Pfad("Import"));
+    ordner.Schreiben("Import/dipol.txt", datei);
+
+    Option_Wählen(form->AHKat);
+    QTest::mouseClick(K().Auto, Qt::LeftButton);
+    Antennen_FN* f = Antennen_FN_Fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->Ordner_Setzen(ordner.Pfad("Import")));
+    const auto treffer = f->FileA->findItems(QStringLiteral("dipol.txt"), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    QTest::mouseClick(f->FileA->viewport(), Qt::LeftButton, {}, f->FileA->visualItemRect(treffer.front()).center());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Hor.dat"));
+    EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Ver.dat"));
+    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Hor")));
+    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Ver")));
 }
 
 }  // namespace

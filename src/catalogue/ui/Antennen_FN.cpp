@@ -16,6 +16,7 @@
 
 #include "catalogue/Anlage2A.h"
 #include "catalogue/Anlage2B.h"
+#include "catalogue/Antennendatei.h"
 #include "catalogue/Dateiauswahl.h"
 #include "catalogue/ui/A2List.h"
 #include "catalogue/ui/B2Sel.h"
@@ -230,9 +231,9 @@ void Antennen_FN::FileA_Click(QListWidgetItem* eintrag) {
         Anlage2B_Lesen();
         break;
     case Dateiauswahl_Modus::Antennendatei:
-        // the pattern-file import is not part of the program yet: the path is kept for it
         Antennendatei_Pfad = pfad;
         hide();
+        Antennendatei_Einlesen();
         break;
     }
 }

@@ -97,6 +97,7 @@ Antennenkatalog::Antennenkatalog() : QWidget(nullptr, Qt::Window | Qt::Customize
         if (zeile >= 0) Antennenliste_Click();
     });
     connect(AZur, &QPushButton::clicked, this, &Antennenkatalog::AZur_Click);
+    connect(Auto, &QPushButton::clicked, this, &Antennenkatalog::Auto_Click);
     connect(Manu, &QPushButton::clicked, this, &Antennenkatalog::Manu_Click);
     connect(Ant_Darst, &QPushButton::clicked, this, &Antennenkatalog::Ant_Darst_Click);
     connect(AntLö, &QPushButton::clicked, this, &Antennenkatalog::AntLö_Click);
@@ -167,6 +168,8 @@ void Antennenkatalog::AZur_Click() {
 }
 
 void Antennenkatalog::Manu_Click() { Manuelle_Diagrammeingabe_Zeigen(); }
+
+void Antennenkatalog::Auto_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Antennendatei); }
 
 Antennenkatalog& Antennenkatalog_Fenster() {
     if (!geladen) {

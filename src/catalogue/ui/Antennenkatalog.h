@@ -25,6 +25,7 @@ public:
     void Form_Activate();
     void Antennenliste_Click();
     void AZur_Click();
+    void Auto_Click();
     void Manu_Click();
     void Ant_Darst_Click();
     void AntLö_Click();

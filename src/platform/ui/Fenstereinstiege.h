@@ -34,6 +34,10 @@ bool Eingabe_Offen();
 // its activation runs now and not after the filling (it would clear what was filled), then
 // `füllen` gets the form's boxes. False, and nothing run, when the form is not open.
 bool Eingabe_Füllen(const std::function<void(Eingabeformular&)>& füllen);
+// Runs `füllen` on the input form's boxes and options as they are, as the station catalogue fills
+// the form before it turns back to it: every text set runs that box's Change check, every option
+// selected its click handling.
+void Eingabe_Boxen_Füllen(const std::function<void(Eingabeformular&)>& füllen);
 // Ends the program at once: no question, nothing saved, no further event handler.
 [[noreturn]] void Programm_Sofort_Beenden();
 // The antenna catalogue's take-over: the catalogue name into KatH (vertikal 0) or KatV (1), the
