@@ -193,7 +193,7 @@ TEST_F(Fertige_Karte, MarkerSurvivesTheRedrawAndTheOverlayDialogDeletesAll) {
     QTest::keyClicks(m.TextEin, "Turm");
     QTest::keyClick(m.TextEin, Qt::Key_Return);
     EXPECT_TRUE(m.TTFert->hasFocus());
-    QTest::keyClick(m.TTFert, Qt::Key_Space);
+    QTest::keyClick(m.TTFert, Qt::Key_Return);  // the second Enter presses the button
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(Marken.Marke_Text[0], "Turm");
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);

@@ -28,6 +28,7 @@ QPushButton* Knopf(QWidget* w, const char* name, const QString& text, int links,
     auto* b = new QPushButton(text, w);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(links, oben, breite, 36);
+    Enter_Drückt(b);
     return b;
 }
 

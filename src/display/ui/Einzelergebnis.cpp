@@ -176,18 +176,21 @@ MMtext::MMtext() {
     TTFert->setGeometry((BREITE - 150) / 2, HÖHE - 62, 150, 40);
     setTabOrder(TextEin, TTFert);
     TextEin->installEventFilter(new Enter_Ende(this));
+    Enter_Drückt(TTFert);
     connect(TTFert, &QPushButton::clicked, this, &MMtext::TTFert_Click);
     Aktivierung_Anmelden(this, [this] { Form_Activate(); });
 }
 
 void MMtext::Form_Activate() {
     Text_Setzen(TextEin, "");
-    Fokus_Setzen(TextEin);
+    // the window is becoming the active one: its box takes the keys once it is
+    TextEin->setFocus(Qt::OtherFocusReason);
 }
 
 void MMtext::TextEin_Enter() {
     if (!Text_Von(TextEin).empty()) {
-        Fokus_Setzen(TTFert);
+        // the key came to this window, so it is the active one
+        TTFert->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

@@ -4,6 +4,8 @@
 #include "startup/Records.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
@@ -24,5 +26,22 @@ QLabel* Kleindialog_Label(QWidget* w, const char* name, const QString& text, int
     l->setGeometry(links, oben, breite, höhe);
     return l;
 }
+
+namespace {
+class Enterknopf : public QObject {
+public:
+    explicit Enterknopf(QPushButton* k) : QObject(k), k_(k) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int t = static_cast<QKeyEvent*>(e)->key();
+        if (t != Qt::Key_Return && t != Qt::Key_Enter) return false;
+        k_->click();
+        return true;
+    }
+    QPushButton* k_;
+};
+}  // namespace
+
+void Enter_Drückt(QPushButton* knopf) { knopf->installEventFilter(new Enterknopf(knopf)); }
 
 QString Sprachtext(int n) { return QString::fromStdString(Sprachtexte[n]); }

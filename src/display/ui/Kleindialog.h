@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Sets up `w` as such a dialog of `breite` x `höhe` pixels named `name`; `mit_titel` false gives a
@@ -14,5 +15,8 @@ void Kleindialog_Einrichten(QWidget* w, const char* name, int breite, int höhe,
 // A label of the dialog at its place.
 QLabel* Kleindialog_Label(QWidget* w, const char* name, const QString& text, int links, int oben, int breite,
                           int höhe = 24);
+// Enter on the focused button presses it, as Space does (the buttons of a plain window do not
+// take Enter otherwise).
+void Enter_Drückt(QPushButton* knopf);
 // The language text n.
 QString Sprachtext(int n);

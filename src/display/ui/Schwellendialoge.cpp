@@ -37,6 +37,7 @@ QPushButton* Knopf(QWidget* w, const char* name, const QString& text, int links,
     auto* b = new QPushButton(text, w);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(links, oben, 150, 40);
+    Enter_Drückt(b);
     return b;
 }
 
@@ -111,7 +112,8 @@ void Neue_Schwellen::Form_Activate() {
     Label8->setText(Q(l.Schwelle3_Text + " " + einheit));
     for (QLineEdit* e : NS) Text_Setzen(e, "");
     for (QLabel* u : {Label3, Label4, Label5}) u->setText(Q(einheit));
-    Fokus_Setzen(NS[0]);
+    // the window is becoming the active one: its first box takes the keys once it is
+    NS[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Neue_Schwellen::NS_Change(int i) { Zahlenfeld_Prüfen(NS[i]); }
@@ -136,6 +138,8 @@ void Neue_Schwellen::NSÜ_Click() {
     l.Schwelle2 = r.Werte[1];
     l.Schwelle3 = r.Werte[2];
     hide();
+    // back to the map window, whose activation lays out the legend with the new thresholds
+    FunkProg_Zeigen();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Wertebild_Neu_Zeichnen();
 }
@@ -164,9 +168,9 @@ RadiusE::RadiusE() {
     setWindowTitle(Sprachtext(98));
     Label1 = Kleindialog_Label(this, "Label1", Sprachtext(373), 20, 14, BREITE - 40);
     Label2 = Kleindialog_Label(this, "Label2", Sprachtext(374), 20, 42, BREITE - 40);
-    Label3 = Kleindialog_Label(this, "Label3", Sprachtext(375), 20, 98, 170);
-    RE = Zahlenfeld(this, "RE", 200, 96, 110);
-    Label4 = Kleindialog_Label(this, "Label4", QStringLiteral("km"), 320, 98, 60);
+    Label3 = Kleindialog_Label(this, "Label3", Sprachtext(375), 20, 70, BREITE - 40);
+    RE = Zahlenfeld(this, "RE", BREITE / 2 - 55, 108, 110);
+    Label4 = Kleindialog_Label(this, "Label4", QStringLiteral("km"), BREITE / 2 + 65, 110, 60);
     RadAbb = Knopf(this, "RadAbb", Sprachtext(7), 50, HÖHE - 62);
     RaÜ = Knopf(this, "RaÜ", Sprachtext(376), BREITE - 200, HÖHE - 62);
     setTabOrder(RE, RaÜ);
@@ -182,7 +186,7 @@ void RadiusE::Form_Activate() {
     Dauerzeichnen(true);
     Anzeigezustand.Anzeige_Fertig = NEIN;
     Text_Setzen(RE, Format(Anzeigezustand.Versorgungsradius, "###0.0"));
-    Fokus_Setzen(RE);
+    RE->setFocus(Qt::OtherFocusReason);
     Alles_Markieren(RE);
 }
 
