@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -242,12 +243,10 @@ TEST_F(Fertige_Karte, MarkerSurvivesTheRedrawAndTheOverlayDialogDeletesAll) {
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
 }
 
-TEST_F(Fertige_Karte, EachOverlaySwitchRemovesAndRestoresItsGroup) {
-    FunkProg* f = Fertig();
-    // a marker, so that its switch has something to show
-    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, QPoint(100, 100));
-    MMtext_Fenster().TTFert->click();
-
+// Every switch of the overlay dialog in turn: off and redrawn, on again and redrawn, which must
+// give back the picture with all of them on. The names of the switches whose group left the
+// picture unchanged.
+std::vector<std::string> Schalter_Ohne_Wirkung(FunkProg* f) {
     f->Darst->trigger();
     DarstAusw& d = DarstAusw_Fenster();
     for (QCheckBox* c : d.Schalter)
@@ -268,9 +267,66 @@ TEST_F(Fertige_Karte, EachOverlaySwitchRemovesAndRestoresItsGroup) {
         d.DarstAuswZ->click();
         EXPECT_EQ(f->PictFst->Bild(), alle) << c->objectName().toStdString();
     }
+    return ohne_wirkung;
+}
+
+void Marke_Setzen(FunkProg* f, QPoint p) {
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, p);
+    MMtext_Fenster().TTFert->click();
+}
+
+TEST_F(Fertige_Karte, EachOverlaySwitchRemovesAndRestoresItsGroup) {
+    FunkProg* f = Fertig();
+    Marke_Setzen(f, QPoint(100, 100));  // so that the markers' switch has something to show
     // the sample data have nothing of these groups in this area
-    EXPECT_EQ(ohne_wirkung,
+    EXPECT_EQ(Schalter_Ohne_Wirkung(f),
               (std::vector<std::string>{"DarstBord_L", "DarstBord_S", "DarstFluss", "DarstBWS", "DarstOrte"}));
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T143"});
+}
+
+// One line-file record: ten vertices along the parallel `breite` from `länge0` eastwards, each
+// vertex longitude then latitude in radians (little-endian doubles), then the reference point.
+std::string Liniensatz(double breite, double länge0, double schritt) {
+    std::string s;
+    auto anhängen = [&s](double grad) {
+        const double bogen = grad * 3.14159265358979 / 180;
+        uint64_t u;
+        std::memcpy(&u, &bogen, sizeof u);
+        for (int i = 0; i < 8; ++i) s += static_cast<char>((u >> (8 * i)) & 0xFF);
+    };
+    for (int k = 0; k < 10; ++k) {
+        anhängen(länge0 + schritt * k);
+        anhängen(breite);
+    }
+    anhängen(länge0 + 4.5 * schritt);
+    anhängen(breite);
+    return s;
+}
+
+// The groups the sample area lacks, from files of their own: a line of each line group on a
+// parallel of its own, and one village (in every villages file, so the town switches, which
+// choose the file, do not change it).
+TEST_F(Fertige_Karte, SwitchesOfTheGroupsTheSampleAreaLacks) {
+    FunkProg* f = Fertig();
+    Marke_Setzen(f, QPoint(100, 100));
+    const std::string daten = Pfade.Ergebnispfad + "/../Daten";
+    struct Gruppe {
+        const char* datei;
+        double breite;
+    } gruppen[] = {{"Bord_L/a.000", 41.52}, {"Bord_S/a.000", 41.51}, {"River/a.RIV", 41.49}, {"BWS/a.BWS", 41.48}};
+    for (const Gruppe& g : gruppen) {
+        const fs::path p = fs::path(daten) / "Border" / g.datei;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << Liniensatz(g.breite, -81.64, 0.008);
+    }
+    fs::create_directories(daten + "/Border/Villages");
+    char dorf[81];
+    std::snprintf(dorf, sizeof dorf, "%-50s%-15.5f%15.5f", "Dorf", -81.58, 41.505);
+    for (int n = 1; n <= 8; ++n)
+        std::ofstream(daten + "/Border/Villages/Villages" + std::to_string(n) + ".dat", std::ios::binary) << dorf << "\r\n";
+    Pfade.Datenpfad = daten;
+    EXPECT_EQ(Schalter_Ohne_Wirkung(f),
+              (std::vector<std::string>{"DarstKleinStd", "DarstMittStd", "DarstGrStd", "DarstKüste"}));
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T143"});
 }
 

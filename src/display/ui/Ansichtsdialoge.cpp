@@ -23,6 +23,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool mml_frei = false;
+DarstAusw* geladen = nullptr;  // the overlay dialog once it is loaded
 
 QPushButton* Knopf(QWidget* w, const char* name, const QString& text, int links, int oben, int breite) {
     auto* b = new QPushButton(text, w);
@@ -66,6 +67,7 @@ DarstAusw::DarstAusw() {
     Regionen = Knopf(this, "Regionen", Sprachtext(178), 24, 406, BREITE - 48);
     DarstAuswZ = Knopf(this, "DarstAuswZ", Sprachtext(179), 24, 460, BREITE - 48);
     MML->setEnabled(mml_frei);
+    geladen = this;
     connect(MML, &QPushButton::clicked, this, &DarstAusw::MML_Click);
     connect(Regionen, &QPushButton::clicked, this, &DarstAusw::Regionen_Click);
     connect(DarstAuswZ, &QPushButton::clicked, this, &DarstAusw::DarstAuswZ_Click);
@@ -101,13 +103,9 @@ DarstAusw& DarstAusw_Fenster() {
 void DarstAusw_Zeigen() { Fenster_Zeigen(&DarstAusw_Fenster()); }
 
 void MML_Freigeben(bool frei) {
+    // before the dialog is loaded the state waits for its load
     mml_frei = frei;
-    static bool geladen = false;
-    // the window is loaded on first use; until then the state waits for it
-    if (geladen || frei) {
-        geladen = true;
-        DarstAusw_Fenster().MML->setEnabled(frei);
-    }
+    if (geladen) geladen->MML->setEnabled(frei);
 }
 
 // ---------------------------------------------------------------- regions
