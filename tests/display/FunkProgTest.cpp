@@ -440,7 +440,7 @@ TEST_F(FunkProgFenster, DarstWithoutTheValuesPictureShowsTheMessage) {
     EXPECT_EQ(meldungen.Texte.size(), 1u);
     QWidget* d = Sichtbares_Fenster("DarstAusw");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->windowTitle(), "T95");
+    EXPECT_EQ(d->windowTitle(), "T165");
 
     // strongest-value view in JPEG: its own picture is looked for
     Kartendialoge_Verbergen();
@@ -452,6 +452,7 @@ TEST_F(FunkProgFenster, DarstWithoutTheValuesPictureShowsTheMessage) {
 }
 
 TEST_F(FunkProgFenster, MenusOpenTheirDialogs) {
+    Anzeigezustand.Ergebnis_Fertig = -1;  // the threshold dialog refuses to open without a result
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
     struct Fall {
@@ -459,7 +460,7 @@ TEST_F(FunkProgFenster, MenusOpenTheirDialogs) {
         const char* fenster;
         const char* titel;
     } fälle[] = {
-        {f->Farben, "FarbEF", "T96"},       {f->Schwellen, "Neue_Schwellen", "T97"}, {f->VKrei, "RadiusE", "T98"},
+        {f->Farben, "FarbEF", "T96"},       {f->Schwellen, "Neue_Schwellen", "T214"}, {f->VKrei, "RadiusE", "T98"},
         {f->FPHelp, "FuProH", "T18"},       {f->Bilderwahl, "Wahl_Bilder", "T102"},  {f->BDRU, "PrinterListe", "T92"},
         {f->BSPU, "PictFN", "T93"},         {f->InWW, "Bericht", "T94"},
     };

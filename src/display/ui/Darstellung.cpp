@@ -79,6 +79,20 @@ QFont Kartenschrift() {
     return f;
 }
 
+void Markenkreuz_Zeichnen(Bildfeld& bild, int16_t x, int16_t y) {
+    for (const TStrecke& s : Markenkreuz(x, y)) Linie(bild, s);
+}
+
+void Markentext_Zeichnen(Bildfeld& bild, int16_t x, int16_t y, const std::string& text) {
+    if (text.empty()) return;
+    const QString t = Q(text);
+    int16_t links, oben;
+    Markentext_Lage(x, y, bild.TextWidth(t), bild.TextHeight(t), links, oben);
+    bild.CurrentX = links;
+    bild.CurrentY = oben;
+    bild.Print(t);
+}
+
 void Linien_Zeichnen(const std::string& pfad, int kind) {
     Bildfeld* bild = Kartenbild();
     if (!bild) return;
@@ -260,14 +274,8 @@ bool Einmal_Aufbauen() {
     if (o.Zeige_Marken == JA) {
         const auto& m = Marken;
         for (int i = 0; i <= m.Marken_Index && i < 100; ++i) {
-            for (const TStrecke& s : Markenkreuz(m.Marke_X[i], m.Marke_Y[i])) Linie(bild, s);
-            if (m.Marke_Text[i].empty()) continue;
-            const QString text = Q(m.Marke_Text[i]);
-            int16_t x, y;
-            Markentext_Lage(m.Marke_X[i], m.Marke_Y[i], bild.TextWidth(text), bild.TextHeight(text), x, y);
-            bild.CurrentX = x;
-            bild.CurrentY = y;
-            bild.Print(text);
+            Markenkreuz_Zeichnen(bild, m.Marke_X[i], m.Marke_Y[i]);
+            Markentext_Zeichnen(bild, m.Marke_X[i], m.Marke_Y[i], m.Marke_Text[i]);
         }
     }
 

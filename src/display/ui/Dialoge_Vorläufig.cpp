@@ -27,6 +27,7 @@ void Platzhalter_Zeigen(const char* name, int text) {
         auto* l = new QVBoxLayout(w);
         l->addWidget(new QLabel(w));
         w->resize(320, 120);
+        Kartendialog_Anmelden(w);
     }
     const QString titel = QString::fromStdString(Sprachtexte[text]);
     w->setWindowTitle(titel);
@@ -36,17 +37,8 @@ void Platzhalter_Zeigen(const char* name, int text) {
 
 }  // namespace
 
-void DarstAusw_Zeigen() { Platzhalter_Zeigen("DarstAusw", 95); }
 void FarbEF_Zeigen() { Platzhalter_Zeigen("FarbEF", 96); }
-void Neue_Schwellen_Zeigen() { Platzhalter_Zeigen("Neue_Schwellen", 97); }
-void RadiusE_Zeigen() { Platzhalter_Zeigen("RadiusE", 98); }
 void FuProH_Zeigen() { Platzhalter_Zeigen("FuProH", 18); }
-void Wahl_Bilder_Zeigen() { Platzhalter_Zeigen("Wahl_Bilder", 102); }
 void Karte_Drucken() { Platzhalter_Zeigen("PrinterListe", 92); }
 void Karte_Speichern_Unter() { Platzhalter_Zeigen("PictFN", 93); }
 void Karte_In_Bericht() { Platzhalter_Zeigen("Bericht", 94); }
-
-void Kartendialoge_Verbergen() {
-    for (auto& [name, w] : Fenster())
-        if (w) w->hide();
-}

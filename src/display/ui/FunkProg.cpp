@@ -1,6 +1,8 @@
 #include "display/ui/FunkProg.h"
 
+#include "display/ui/Ansichtsdialoge.h"
 #include "display/ui/Darstellung.h"
+#include "display/ui/Einzelergebnis.h"
 #include "display/ui/Kartendialoge.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
@@ -19,11 +21,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -212,6 +216,10 @@ FunkProg::FunkProg() {
     connect(SePosM, &QPushButton::clicked, this, &FunkProg::SePosM_Click);
     connect(SePosW, &QPushButton::clicked, this, &FunkProg::SePosW_Click);
     connect(Fläche, &Bildfeld::mausGedrueckt, this, &FunkProg::Form_MouseDown);
+    connect(Fläche, &Bildfeld::mausBewegt, this, [](int, int, double x, double y) { FunkProg_MouseMove(x, y); });
+    connect(PictFst, &Bildfeld::mausBewegt, this, [](int, int, double x, double y) { PictFst_MouseMove(x, y); });
+    connect(PictFst, &Bildfeld::mausGedrueckt, this,
+            [](int knopf, int, double x, double y) { PictFst_MouseDown(knopf, x, y); });
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     Timer3 = new QTimer(this);
@@ -242,6 +250,7 @@ void FunkProg::Form_Load() {
 
     Anzeigeoptionen.Zeige_Marken = 0;
     Marken.Marken_Index = -1;
+    MML_Freigeben(false);
     Kartenmenüs_Geladen();
 
     for (QLabel* l : findChildren<QLabel*>()) l->setFont(Tafelschrift(F));
@@ -573,6 +582,20 @@ void Anzeige_Verlassen() {
     Kartendialoge_Verbergen();
     FunkProg_Entladen();
     Eingabe_Felder_Leeren();
+}
+
+namespace {
+std::vector<QPointer<QWidget>>& Kartendialoge() {
+    static std::vector<QPointer<QWidget>> d;
+    return d;
+}
+}  // namespace
+
+void Kartendialog_Anmelden(QWidget* w) { Kartendialoge().emplace_back(w); }
+
+void Kartendialoge_Verbergen() {
+    for (const QPointer<QWidget>& w : Kartendialoge())
+        if (w) w->hide();
 }
 
 // ---------------------------------------------------------------- what the passes reach

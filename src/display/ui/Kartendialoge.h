@@ -13,3 +13,7 @@ void Karte_In_Bericht();         // put the map into the report document (item I
 
 // Leaving the display hides every window that belongs to the map window.
 void Kartendialoge_Verbergen();
+
+class QWidget;
+// A window that belongs to the map window: hidden by Kartendialoge_Verbergen.
+void Kartendialog_Anmelden(QWidget* w);

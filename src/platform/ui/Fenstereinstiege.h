@@ -9,6 +9,7 @@
 
 class Bildfeld;
 class Eingabeformular;
+class QColor;
 class QTimer;
 class QWidget;
 
@@ -108,3 +109,12 @@ void Laufdateien_Schliessen();
 void Stationslauf_Takt();
 void Maximum_Takt();
 void Störung_Takt();
+// The painting and the picture saving of the passes (run/ui/Einzellauf.cpp), which the
+// recolouring of a finished map (display/ui/Wertebild.h) shares.
+//
+// Paints the cell at pixel (x, y) of the walk: the pixel itself at step 1; at step 3 the 3 x 3
+// block around it, cut off at the map's last row H (a centre on row H paints rows H - 1 and H).
+void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe);
+// Saves the map picture under the BMP name and, in the JPEG format, converts it. A failed save is
+// reported (texts 146, 147 and 148 on three lines) and gives false.
+bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg);

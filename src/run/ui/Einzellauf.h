@@ -10,15 +10,9 @@
 
 #include "platform/ui/Fenstereinstiege.h"
 
-class QColor;
-
 // Stationslauf_Takt, the handler of the map window's Timer1, disables the timer, computes one
 // batch (the map width over the step, about one row), and enables the timer again until the walk
 // is done; then it ends the pass. It never lets other events run, so it cannot be entered twice.
-
-// Paints the cell at pixel (x, y) of the walk: the pixel itself at step 1; at step 3 the 3 x 3
-// block around it, cut off at the map's last row H (a centre on row H paints rows H - 1 and H).
-void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe);
 
 // One tick of any pass on the loaded map window: the timer off, one batch of cell steps (the map
 // width over the step), each cell painted in the colour row of its class, then the timer on again;
@@ -26,10 +20,6 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe);
 // `timer` is the number of the pass timer (1 to 3); `menüs_sperren`: the station passes lock the
 // items of a new input at every tick.
 void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren);
-
-// Saves the map picture under the BMP name and, in the JPEG format, converts it. A failed save is
-// reported (texts 146, 147 and 148 on three lines) and gives false.
-bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg);
 
 // Labels the graticule of the laid-out area and loads its terrain with the progress window. When
 // the load fails (its messages are shown) the items of a new input are enabled again, so the

@@ -1,0 +1,505 @@
+// The finished one-station map of the sample terrain (Lake Erie shore, side 10 km, step 3) answers
+// the user: pointer values against the values file, markers through a redraw and their deletion,
+// the overlay switches and the region choice, and the service circle, with the menus around them.
+#include "display/ui/FunkProg.h"
+
+#include "Kartenfenster_Umgebung.h"
+#include "display/Kartendialogregeln.h"
+#include "display/Overlaydaten.h"
+#include "display/ui/Ansichtsdialoge.h"
+#include "display/ui/Einzelergebnis.h"
+#include "display/ui/Schwellendialoge.h"
+#include "engine/Ausbreitungskurven.h"
+#include "engine/Profil.h"
+#include "platform/Zahlen.h"
+#include "platform/ui/Bildfeld.h"
+#include "platform/ui/Fenstereinstiege.h"
+#include "platform/ui/Steuerereignisse.h"
+#include "startup/Koordinatentexte.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SPALTEN = 219;  // cells per row of the walk at step 3
+
+struct Zeile {
+    double breite, länge;
+    float wert;
+};
+
+std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
+    std::vector<Zeile> z;
+    std::ifstream d(pfad, std::ios::binary);
+    std::string s;
+    while (std::getline(d, s)) {
+        Zeile w{};
+        if (std::sscanf(s.c_str(), "%lf,%lf,%f", &w.breite, &w.länge, &w.wert) != 3) break;
+        z.push_back(w);
+    }
+    return z;
+}
+
+class Fertige_Karte : public Kartenfenster_Test {
+protected:
+    void SetUp() override {
+        Kartenfenster_Test::SetUp();
+        FunkProg::Laufstart = [] { Berechnung_Starten(); };
+        Ausbreitungskurven_Laden_1();
+        Ausbreitungskurven_Laden_2();
+        Ausbreitungskurven_Laden_3();
+        auto& f = Funkstelle;
+        f.Breite_Grad[0] = "41";
+        f.Breite_Minuten[0] = "30";
+        f.Breite_Sekunden[0] = "0";
+        f.Länge_Grad[0] = "81";
+        f.Länge_Minuten[0] = "36";
+        f.Länge_Sekunden[0] = "0";
+        f.Länge_EW[0] = "W";
+        f.Breite_Dezimal[0] = 41.5;
+        f.Länge_Dezimal[0] = -81.6;
+        f.Diagrammart_Horizontal[0] = "ND";
+        f.Diagrammart_Vertikal[0] = "ND";
+        f.Sendeantennenhöhe[0] = 50;
+        f.Frequenz_MHz[0] = 100;
+        f.ERP_Funkstelle[0] = 30;
+        f.Geländehöhe_Standort[0] = 180;
+        auto& l = Laufparameter;
+        l.Zeitprozent = 50;
+        l.Empfangsantennenhöhe = 10;
+        l.Schwelle1 = 75;
+        l.Schwelle2 = 85;
+        l.Schwelle3 = 95;
+        l.Seitenlänge_Text = "10";
+        Programmeinstellungen.Pixelschritt = 3;
+        Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+        Regionsliste = {};
+    }
+    void TearDown() override {
+        Laufdateien_Schliessen();
+        Regionsliste = {};
+        Kartenfenster_Test::TearDown();
+    }
+    // The run to its end, ticked as the timer would tick it.
+    FunkProg* Fertig() {
+        FunkProg_Zeigen();
+        FunkProg* f = FunkProg_Fenster();
+        f->SePosM->click();
+        for (int t = 0; f->Timer1->isActive() && t < 100000; ++t) f->Timer1_Timer();
+        EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, JA);
+        EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+        meldungen.Texte.clear();
+        return f;
+    }
+    std::string Ergebnis(const std::string& name) const { return Pfade.Ergebnispfad + "/" + name; }
+};
+
+TEST_F(Fertige_Karte, PointerShowsPositionHeightAndTheValueOfItsCell) {
+    FunkProg* f = Fertig();
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 219u * 197u);
+    Einzelergebnis& e = Einzelergebnis_Fenster();
+    EXPECT_FALSE(e.isVisible());
+
+    struct Fall {
+        int spalte, zeile;
+    } zellen[] = {{0, 0}, {50, 40}, {109, 98}, {200, 150}, {217, 194}, {218, 195}};
+    for (const Fall& z : zellen) {
+        const Zeile& soll = zeilen[static_cast<size_t>(z.zeile) * SPALTEN + z.spalte];
+        // every pixel of the cell's block that lies on the picture (655 x 588)
+        for (int d : {1, 0, 2}) {
+            const QPoint punkt(3 * z.spalte + d, 3 * z.zeile + d);
+            // (0, 0) is QTest's "the middle of the widget"
+            if (punkt.x() >= 655 || punkt.y() >= 588 || punkt.isNull()) continue;
+            QTest::mouseMove(f->PictFst, punkt);
+            ASSERT_TRUE(e.isVisible());
+            EXPECT_EQ(e.LabWert[0]->text().toStdString(), Format(soll.wert, "###0.0") + " dB\xC2\xB5V/m")
+                << z.spalte << "," << z.zeile << " pixel " << d;
+            if (d != 1) continue;
+            // the position of the centre pixel is the cell's position in the values file
+            std::string koo;
+            Koordinaten_Text(soll.breite, soll.länge, koo);
+            EXPECT_EQ(e.LabKoo->text().toStdString(), koo) << z.spalte << "," << z.zeile;
+            int16_t h, k;
+            Höhe_Morpho_Punkt(soll.breite, soll.länge, h, k);
+            EXPECT_EQ(e.LabHö->text().toStdString(), Format(h, "###0") + " m");
+        }
+    }
+    EXPECT_EQ(e.Label3->text(), "T141");
+    EXPECT_EQ(e.windowTitle(), "T137");
+    EXPECT_FALSE(e.LabWert[1]->isVisible());
+    // one station: the window's place and size by the table of the one-station case
+    EXPECT_EQ(e.geometry().top(), static_cast<int>(std::lround(0.34 * 737)));
+    EXPECT_EQ(e.height(), static_cast<int>(std::lround(0.28 * 737)));
+
+    // the pointer on the window outside the map hides the window; on the frame's inside it stays
+    QTest::mouseMove(f->Fläche, QPoint(30, 300));
+    EXPECT_FALSE(e.isVisible());
+    QTest::mouseMove(f->PictFst, QPoint(10, 10));
+    EXPECT_TRUE(e.isVisible());
+    QTest::mouseMove(f->Fläche, QPoint(61, 300));  // on the frame's left column
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_F(Fertige_Karte, MarkerSurvivesTheRedrawAndTheOverlayDialogDeletesAll) {
+    FunkProg* f = Fertig();
+    const QImage ohne = f->PictFst->Bild();
+    MMtext& m = MMtext_Fenster();
+
+    // a right click asks nothing
+    QTest::mouseClick(f->PictFst, Qt::RightButton, {}, QPoint(200, 150));
+    EXPECT_TRUE(meldungen.Texte.empty());
+
+    // a "No" sets nothing
+    meldungen.Antworten = {false};
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(meldungen.Fragen_Texte, std::vector<std::string>{"T143"});
+    EXPECT_EQ(Marken.Marken_Index, -1);
+    EXPECT_FALSE(m.isVisible());
+
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_EQ(Marken.Marken_Index, 0);
+    EXPECT_EQ(Marken.Marke_X[0], 200);
+    EXPECT_EQ(Marken.Marke_Y[0], 150);
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Marken, JA);
+    ASSERT_TRUE(m.isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, NEIN);
+    // the cross: columns 197..203 of row 150 and rows 147..153 of column 200
+    const QImage mit_kreuz = f->PictFst->Bild();
+    for (int d = -3; d <= 3; ++d) {
+        EXPECT_EQ(mit_kreuz.pixelColor(200 + d, 150), QColor(Qt::black)) << d;
+        EXPECT_EQ(mit_kreuz.pixelColor(200, 150 + d), QColor(Qt::black)) << d;
+    }
+    EXPECT_FALSE(f->PictFst->AutoRedraw());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    EXPECT_TRUE(m.TextEin->hasFocus());
+    QTest::keyClicks(m.TextEin, "Turm");
+    QTest::keyClick(m.TextEin, Qt::Key_Return);
+    EXPECT_TRUE(m.TTFert->hasFocus());
+    QTest::keyClick(m.TTFert, Qt::Key_Return);  // the second Enter presses the button
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(Marken.Marke_Text[0], "Turm");
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    const QImage gesetzt = f->PictFst->Bild();
+    EXPECT_NE(gesetzt, mit_kreuz);  // the text below the cross
+
+    // the redraw puts the marker back at the same pixels with the same look
+    Darstellung_Aufbauen();
+    EXPECT_EQ(f->PictFst->Bild(), gesetzt);
+
+    // a second marker, Enter in the empty box: no text, the map answers again
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, QPoint(400, 500));
+    ASSERT_TRUE(m.isVisible());
+    QTest::keyClick(m.TextEin, Qt::Key_Return);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(Marken.Marken_Index, 1);
+    EXPECT_EQ(Marken.Marke_Text[1], "");
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+
+    // the 101st marker: text 144 before any question, nothing changes
+    const QImage hundert = f->PictFst->Bild();
+    Marken.Marken_Index = 99;
+    meldungen.Texte.clear();
+    meldungen.Fragen_Texte.clear();
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T144"});
+    EXPECT_TRUE(meldungen.Fragen_Texte.empty());
+    EXPECT_EQ(Marken.Marken_Index, 99);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(f->PictFst->Bild(), hundert);
+    Marken.Marken_Index = 1;
+
+    // the overlay dialog deletes them all
+    f->Darst->trigger();
+    DarstAusw& d = DarstAusw_Fenster();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, NEIN);
+    EXPECT_TRUE(d.Schalter[5]->isChecked());  // DarstMM
+    ASSERT_TRUE(d.MML->isEnabled());
+    d.MML->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Marken.Marken_Index, -1);
+    EXPECT_EQ(Marken.Marke_Text[0], "");
+    EXPECT_FALSE(d.MML->isEnabled());
+    EXPECT_EQ(f->PictFst->Bild(), ohne);
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+}
+
+// Every switch of the overlay dialog in turn: off and redrawn, on again and redrawn, which must
+// give back the picture with all of them on. The names of the switches whose group left the
+// picture unchanged.
+std::vector<std::string> Schalter_Ohne_Wirkung(FunkProg* f) {
+    f->Darst->trigger();
+    DarstAusw& d = DarstAusw_Fenster();
+    for (QCheckBox* c : d.Schalter)
+        if (!c->isChecked()) c->click();
+    EXPECT_EQ(Anzeigeoptionen.Zeige_Seegrenzen, JA);
+    d.DarstAuswZ->click();
+    EXPECT_FALSE(d.isVisible());
+    const QImage alle = f->PictFst->Bild();
+
+    std::vector<std::string> ohne_wirkung;
+    for (QCheckBox* c : d.Schalter) {
+        f->Darst->trigger();
+        c->click();
+        d.DarstAuswZ->click();
+        if (f->PictFst->Bild() == alle) ohne_wirkung.push_back(c->objectName().toStdString());
+        f->Darst->trigger();
+        c->click();
+        d.DarstAuswZ->click();
+        EXPECT_EQ(f->PictFst->Bild(), alle) << c->objectName().toStdString();
+    }
+    return ohne_wirkung;
+}
+
+void Marke_Setzen(FunkProg* f, QPoint p) {
+    QTest::mouseClick(f->PictFst, Qt::LeftButton, {}, p);
+    MMtext_Fenster().TTFert->click();
+}
+
+TEST_F(Fertige_Karte, EachOverlaySwitchRemovesAndRestoresItsGroup) {
+    FunkProg* f = Fertig();
+    Marke_Setzen(f, QPoint(100, 100));  // so that the markers' switch has something to show
+    // the sample data have nothing of these groups in this area
+    EXPECT_EQ(Schalter_Ohne_Wirkung(f),
+              (std::vector<std::string>{"DarstBord_L", "DarstBord_S", "DarstFluss", "DarstBWS", "DarstOrte"}));
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T143"});
+}
+
+// One line-file record: ten vertices along the parallel `breite` from `länge0` eastwards, each
+// vertex longitude then latitude in radians (little-endian doubles), then the reference point.
+std::string Liniensatz(double breite, double länge0, double schritt) {
+    std::string s;
+    auto anhängen = [&s](double grad) {
+        const double bogen = grad * 3.14159265358979 / 180;
+        uint64_t u;
+        std::memcpy(&u, &bogen, sizeof u);
+        for (int i = 0; i < 8; ++i) s += static_cast<char>((u >> (8 * i)) & 0xFF);
+    };
+    for (int k = 0; k < 10; ++k) {
+        anhängen(länge0 + schritt * k);
+        anhängen(breite);
+    }
+    anhängen(länge0 + 4.5 * schritt);
+    anhängen(breite);
+    return s;
+}
+
+// The groups the sample area lacks, from files of their own: a line of each line group on a
+// parallel of its own, and one village (in every villages file, so the town switches, which
+// choose the file, do not change it).
+TEST_F(Fertige_Karte, SwitchesOfTheGroupsTheSampleAreaLacks) {
+    FunkProg* f = Fertig();
+    Marke_Setzen(f, QPoint(100, 100));
+    const std::string daten = Pfade.Ergebnispfad + "/../Daten";
+    struct Gruppe {
+        const char* datei;
+        double breite;
+    } gruppen[] = {{"Bord_L/a.000", 41.52}, {"Bord_S/a.000", 41.51}, {"River/a.RIV", 41.49}, {"BWS/a.BWS", 41.48}};
+    for (const Gruppe& g : gruppen) {
+        const fs::path p = fs::path(daten) / "Border" / g.datei;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << Liniensatz(g.breite, -81.64, 0.008);
+    }
+    fs::create_directories(daten + "/Border/Villages");
+    char dorf[81];
+    std::snprintf(dorf, sizeof dorf, "%-50s%-15.5f%15.5f", "Dorf", -81.58, 41.505);
+    for (int n = 1; n <= 8; ++n)
+        std::ofstream(daten + "/Border/Villages/Villages" + std::to_string(n) + ".dat", std::ios::binary) << dorf << "\r\n";
+    Pfade.Datenpfad = daten;
+    EXPECT_EQ(Schalter_Ohne_Wirkung(f),
+              (std::vector<std::string>{"DarstKleinStd", "DarstMittStd", "DarstGrStd", "DarstKüste"}));
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T143"});
+}
+
+TEST_F(Fertige_Karte, ChosenRegionsAreDrawnAtTheNextRedraw) {
+    FunkProg* f = Fertig();
+    // a data folder with two regions: a square around the station and one far away
+    const std::string daten = Pfade.Ergebnispfad + "/../Daten";
+    fs::create_directories(daten + "/Border/Regions");
+    fs::create_directories(daten + "/Border/Regionen");
+    std::ofstream(daten + "/Border/Regions/Reg01.dat") << "\"Fern\"\r\n";
+    std::ofstream(daten + "/Border/Regionen/Reg01.dat") << "\"Fern\"\r\n10,50\r\n11,50\r\n11,51\r\n";
+    std::ofstream(daten + "/Border/Regions/Reg02.dat") << "\"Quadrat\"\r\n";
+    std::ofstream(daten + "/Border/Regionen/Reg02.dat")
+        << "\"Quadrat\"\r\n-81.62,41.48\r\n-81.58,41.48\r\n-81.58,41.52\r\n-81.62,41.52\r\n-81.62,41.48\r\n";
+    Pfade.Datenpfad = daten;
+    Regionen_Einlesen();
+    ASSERT_EQ(Regionsliste.Regionen_Anzahl, 2);
+    Anzeigeoptionen = {};
+    Darstellung_Aufbauen();
+    const QImage ohne = f->PictFst->Bild();
+
+    f->Darst->trigger();
+    DarstAusw_Fenster().Regionen->click();
+    Regionen_Auswahl& r = Regionen_Auswahl_Fenster();
+    ASSERT_TRUE(r.isVisible());
+    EXPECT_TRUE(DarstAusw_Fenster().isVisible());
+    ASSERT_EQ(r.List1->count(), 2);
+    EXPECT_EQ(r.List1->item(1)->text(), "   02  Quadrat");
+    QTest::mouseClick(r.List1->viewport(), Qt::LeftButton, {}, r.List1->visualItemRect(r.List1->item(1)).center());
+    EXPECT_EQ(r.List1->item(1)->text(), "x  02  Quadrat");
+    EXPECT_EQ(r.List1->item(0)->text(), "   01  Fern");
+    r.Command1->click();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_EQ(f->PictFst->Bild(), ohne);  // nothing is redrawn yet
+
+    DarstAusw_Fenster().DarstAuswZ->click();
+    const QImage mit = f->PictFst->Bild();
+    EXPECT_NE(mit, ohne);
+    // the square's outline in the region colour, its name inside it
+    const auto& c = Programmeinstellungen.Farbtabelle[13];
+    int umriss = 0;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixelColor(x, y) != ohne.pixelColor(x, y) && mit.pixelColor(x, y) == QColor(c[0], c[1], c[2])) ++umriss;
+    EXPECT_GT(umriss, 400);
+
+    // the space key on the line takes the mark off again
+    f->Darst->trigger();
+    DarstAusw_Fenster().Regionen->click();
+    r.List1->setFocus();
+    r.List1->setCurrentRow(1);
+    QTest::keyClick(r.List1, Qt::Key_Space);
+    EXPECT_EQ(r.List1->item(1)->text(), "   02  Quadrat");
+    r.Command1->click();
+    DarstAusw_Fenster().DarstAuswZ->click();
+    EXPECT_EQ(f->PictFst->Bild(), ohne);
+}
+
+TEST_F(Fertige_Karte, ServiceCircleAtTheRadiusGiven) {
+    FunkProg* f = Fertig();
+    Anzeigeoptionen = {};
+    Darstellung_Aufbauen();
+    const QImage ohne = f->PictFst->Bild();
+    ASSERT_TRUE(f->VKrei->isEnabled());
+
+    f->VKrei->trigger();
+    RadiusE& d = RadiusE_Fenster();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.RE->text(), "0.0");
+    EXPECT_EQ(d.RE->selectedText(), "0.0");
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, NEIN);
+    EXPECT_TRUE(f->PictFst->AutoRedraw());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.RE->setFocus();
+
+    // above half the side (5 km) refused as typed
+    QTest::keyClicks(d.RE, "5.1");
+    EXPECT_EQ(meldungen.Texte, (std::vector<std::string>{"T377"}));
+    EXPECT_EQ(d.RE->text(), "");
+    meldungen.Texte.clear();
+    QTest::keyClicks(d.RE, "5");
+    EXPECT_TRUE(meldungen.Texte.empty());
+    Text_Setzen(d.RE, "");
+    QTest::keyClicks(d.RE, "2");
+    QTest::keyClick(d.RE, Qt::Key_Return);
+    EXPECT_TRUE(d.RaÜ->hasFocus());
+    d.RaÜ->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Anzeigezustand.Versorgungsradius, 2.0f);
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+
+    // 2 km at 10 km over 656 pixels: 131 pixels (131.2 rounded)
+    const QImage mit = f->PictFst->Bild();
+    const int x0 = Funkstelle.Sender_X[0], y0 = Funkstelle.Sender_Y[0];
+    for (auto [dx, dy] : {std::pair{131, 0}, {-131, 0}, {0, 131}, {0, -131}})
+        EXPECT_EQ(mit.pixelColor(x0 + dx, y0 + dy), QColor(Qt::black)) << dx << "," << dy;
+    int innen = 0, ring = 0;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x) {
+            if (mit.pixelColor(x, y) == ohne.pixelColor(x, y)) continue;
+            const double r = std::hypot(x - x0, y - y0);
+            if (r < 130) ++innen;
+            else if (r <= 132) ++ring;
+        }
+    EXPECT_EQ(innen, 0);
+    EXPECT_GT(ring, 600);  // most of the 2 pi 131 pixels of the circle
+
+    // cancelling keeps the radius and switches persistent drawing off again
+    f->VKrei->trigger();
+    EXPECT_EQ(d.RE->text(), "2.0");
+    d.RadAbb->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(f->PictFst->AutoRedraw());
+    EXPECT_EQ(Anzeigezustand.Versorgungsradius, 2.0f);
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+
+    // an empty box draws no circle
+    f->VKrei->trigger();
+    Text_Setzen(d.RE, "");
+    d.RaÜ->click();
+    EXPECT_EQ(Anzeigezustand.Versorgungsradius, 0.0f);
+    EXPECT_EQ(f->PictFst->Bild(), ohne);
+}
+
+TEST_F(Fertige_Karte, MenusBeforeDuringAndAfterTheDialogs) {
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    // a fresh window: nothing of a result can be chosen
+    for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Bilderwahl}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(DarstAusw_Fenster().MML->isEnabled());
+    f = Fertig();
+    for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Farben, f->BDRU, f->BSPU, f->EineNeu, f->Mehr})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(f->Bilderwahl->isEnabled());
+
+    // the threshold dialog: locked while open, the recolouring opens them again
+    f->Schwellen->trigger();
+    for (QAction* a : {f->Schwellen, f->Darst, f->Farben}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(f->VKrei->isEnabled());
+    Neue_Schwellen& s = Neue_Schwellen_Fenster();
+    Text_Setzen(s.NS[0], "80");
+    Text_Setzen(s.NS[1], "90");
+    Text_Setzen(s.NS[2], "100");
+    s.NSÜ->click();
+    for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Farben, f->BDRU, f->BSPU, f->EineNeu, f->Mehr})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+
+    // the station pass's picture in the new classes, cell by cell from the values file
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 219u * 197u);
+    for (const char* name : {"Quor_00_values.BMP", "Quor_only_values.BMP"}) {
+        QImage bild(QString::fromStdString(Ergebnis(name)));
+        ASSERT_EQ(bild.size(), QSize(655, 588));
+        int falsch = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const float v = zeilen[static_cast<size_t>(y / 3) * SPALTEN + x / 3].wert;
+                const int k = v < 80 ? 1 : v < 90 ? 2 : v < 100 ? 3 : 4;
+                const auto& c = Programmeinstellungen.Farbtabelle[k];
+                if (bild.pixelColor(x, y) != QColor(c[0], c[1], c[2])) ++falsch;
+            }
+        EXPECT_EQ(falsch, 0) << name;
+    }
+
+    // the overlay and circle dialogs leave the menus as they are
+    f->Darst->trigger();
+    f->VKrei->trigger();
+    for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Farben}) EXPECT_TRUE(a->isEnabled());
+    RadiusE_Fenster().RadAbb->click();
+    DarstAusw_Fenster().DarstAuswZ->click();
+    for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Farben, f->EineNeu, f->Mehr}) EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+// Recolouring a finished several-station map and choosing its view, on hand-filled grids of three
+// stations (no terrain and no propagation): every saved picture against the classes written out
+// here, the picture format, the refusals of the view choice and the menus around these dialogs.
+#include "display/ui/Wertebild.h"
+
+#include "Kartenfenster_Umgebung.h"
+#include "display/ui/Ansichtsdialoge.h"
+#include "display/ui/Einzelergebnis.h"
+#include "display/ui/Schwellendialoge.h"
+#include "platform/ui/Bildfeld.h"
+#include "platform/ui/Fenstereinstiege.h"
+#include "platform/ui/Steuerereignisse.h"
+#include "run/Stationslauf.h"
+#include "run/ui/Einzellauf.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Dateien(const std::string& ordner) {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
+    return n;
+}
+
+// The classes written out on their own, for thresholds t and protection ratio 6 dB; stations 0
+// and 1 share 100 MHz, station 2 is on 101 MHz.
+struct Klassen {
+    float t1, t2, t3;
+    int Wert(float v) const { return v < t1 ? 1 : v < t2 ? 2 : v < t3 ? 3 : 4; }
+    int Zelle(int ansicht, int c, int r) const {
+        auto v = [&](int i) { return Ergebnisraster.Wert(i, c, r); };
+        if (ansicht >= 0) return Wert(v(ansicht));
+        if (ansicht == -1) return Wert(std::max({-9999.9f, v(0), v(1), v(2)}));
+        int b = -1;
+        float best = -999.9f;
+        for (int i = 0; i < 3; ++i)
+            if (v(i) > best) best = v(i), b = i;
+        if (b < 0 || !(best > t1)) return 1;
+        const int partner = b == 2 ? -1 : 1 - b;
+        return partner >= 0 && std::fabs(best - v(partner)) < 6.0f ? 12 : 11;
+    }
+};
+
+class Neufärbung : public Kartenfenster_Test {
+protected:
+    void SetUp() override {
+        Kartenfenster_Test::SetUp();
+        Ergebnisraster = {};
+        Rasterlauf = {};
+        auto& l = Laufparameter;
+        l.Anzahl_Funkstellen = 3;
+        l.Aktuelle_Funkstelle = -1;
+        l.Schwelle1 = 30;
+        l.Schwelle2 = 45;
+        l.Schwelle3 = 60;
+        l.Schwelle1_Text = "30";
+        l.Schwelle2_Text = "45";
+        l.Schwelle3_Text = "60";
+        l.Gleiche_Frequenz = JA;
+        l.Schutzabstand_dB = 6;
+        l.Seitenlänge_Text = "20";
+        auto& f = Funkstelle;
+        const int mhz[] = {100, 100, 101};
+        const char* namen[] = {"Nord", "Ost", "West"};
+        for (int i = 0; i < 3; ++i) {
+            f.Funkstelle_Name[i] = namen[i];
+            f.Frequenz_MHz[i] = mhz[i];
+            f.Sender_X[i] = static_cast<int16_t>(100 + 200 * i);
+            f.Sender_Y[i] = 300;
+        }
+        Programmeinstellungen.Pixelschritt = 3;
+        Kartengebiet.Nord_Breite = 41.6;
+        Kartengebiet.Süd_Breite = 41.4;
+        Kartengebiet.Mitte_Länge = -81.6;
+        Kartengebiet.Grad_pro_Pixel = 0.2 / 589;
+    }
+    void TearDown() override {
+        Wahl_Bilder_Fenster().hide();
+        Neue_Schwellen_Fenster().hide();
+        Einzelergebnis_Fenster().hide();
+        Ergebnisraster = {};
+        Kartenfenster_Test::TearDown();
+    }
+
+    // The map window after a run: picture inside the frame, grids filled by a pattern that
+    // crosses every threshold, result ready, display built.
+    FunkProg* Fertige_Karte() {
+        FunkProg_Zeigen();
+        FunkProg* f = FunkProg_Fenster();
+        EXPECT_TRUE(Ergebnisraster_Anlegen(3));
+        auto& E = Ergebnisraster;
+        for (int c = 0; c < E.Spalten; ++c)
+            for (int r = 0; r < E.Zeilen; ++r) {
+                E.Wert(0, c, r) = 20.0f + 0.25f * static_cast<float>(c % 200);
+                E.Wert(1, c, r) = 75.0f - 0.2f * static_cast<float>(r);
+                E.Wert(2, c, r) = (c + r) % 7 == 0 ? -10000.0f : 10.0f + 0.1f * static_cast<float>((3 * c + r) % 500);
+            }
+        Kartenbild_Vorbereiten();
+        Anzeigezustand.Ergebnis_Fertig = JA;
+        Kartenmenüs_Lauf_Beendet();
+        Kartenmenü_Setzen(Kartenmenü::Bilderwahl, true);
+        Darstellung_Aufbauen();
+        return f;
+    }
+    std::string Ergebnis(const std::string& name) const { return Pfade.Ergebnispfad + "/" + name; }
+    QColor Zeilenfarbe(int k) const {
+        const auto& c = Programmeinstellungen.Farbtabelle[k];
+        return QColor(c[0], c[1], c[2]);
+    }
+    // Pixels of a picture that do not have the colour of their cell's class in `ansicht`.
+    int Falsche_Pixel(const QImage& bild, int ansicht, const Klassen& k) const {
+        const int s = Programmeinstellungen.Pixelschritt;
+        int falsch = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) != Zeilenfarbe(k.Zelle(ansicht, x / s, y / s))) ++falsch;
+        return falsch;
+    }
+    int Falsche_Pixel(const std::string& datei, int ansicht, const Klassen& k) const {
+        QImage bild(QString::fromStdString(Ergebnis(datei)));
+        EXPECT_EQ(bild.size(), QSize(655, 588)) << datei;
+        return bild.isNull() ? -1 : Falsche_Pixel(bild, ansicht, k);
+    }
+};
+
+struct Ansichtsfall {
+    int16_t ansicht;
+    const char* bild;
+};
+
+TEST_F(Neufärbung, EveryViewGetsTheClassesOfTheNewThresholds) {
+    for (int schritt : {3, 1}) {
+        Programmeinstellungen.Pixelschritt = static_cast<int16_t>(schritt);
+        FunkProg* f = Fertige_Karte();
+        const Ansichtsfall fälle[] = {{0, "Quor_00_values.BMP"},
+                                      {1, "Quor_01_values.BMP"},
+                                      {2, "Quor_02_values.BMP"},
+                                      {-2, "QUOR_interfere_values.BMP"},
+                                      {-1, "QUOR_sum_values.BMP"}};
+        for (const Ansichtsfall& fall : fälle) {
+            Laufparameter.Aktuelle_Funkstelle = fall.ansicht;
+            Laufparameter.Schwelle1 = 40;
+            Laufparameter.Schwelle2 = 50.25f;
+            Laufparameter.Schwelle3 = 58;
+            Wertebild_Neu_Zeichnen();
+            const Klassen k{40, 50.25f, 58};
+            EXPECT_EQ(Falsche_Pixel(fall.bild, fall.ansicht, k), 0) << fall.bild << " step " << schritt;
+            EXPECT_EQ(Falsche_Pixel("Quor_only_values.BMP", fall.ansicht, k), 0) << fall.bild << " step " << schritt;
+            // the display was rebuilt from the view's picture (no overlays are switched on here)
+            EXPECT_EQ(Falsche_Pixel(f->PictFst->Bild(), fall.ansicht, k), 0) << fall.bild;
+            EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+            EXPECT_EQ(Kartenmenü_Frei(Kartenmenü::VKrei), fall.ansicht >= 0);
+            EXPECT_TRUE(Kartenmenü_Frei(Kartenmenü::Schwellen));
+        }
+        FunkProg_Entladen();
+        Entladenes_Löschen();
+    }
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_F(Neufärbung, JpegFormatLeavesOnlyTheViewsJpegFiles) {
+    Programmeinstellungen.Bildformat = 2;
+    Fertige_Karte();
+    for (const std::string& n : Dateien(Pfade.Ergebnispfad)) fs::remove(Ergebnis(n));
+    Laufparameter.Aktuelle_Funkstelle = -2;
+    Wertebild_Neu_Zeichnen();
+    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_only_values.JPG"}));
+    Laufparameter.Aktuelle_Funkstelle = 1;
+    Wertebild_Neu_Zeichnen();
+    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_01_values.JPG",
+                                                                   "Quor_only_values.JPG"}));
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_F(Neufärbung, NothingWhileAPassTimerRuns) {
+    FunkProg* f = Fertige_Karte();
+    const QImage vorher = f->PictFst->Bild();
+    const TRasterlauf cursor = Rasterlauf;
+    Laufparameter.Schwelle1 = 70;
+    f->Timer2->start();
+    Wertebild_Neu_Zeichnen();
+    f->Timer2->stop();
+    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_EQ(f->PictFst->Bild(), vorher);
+    EXPECT_EQ(Rasterlauf.Lauf_Y, cursor.Lauf_Y);
+}
+
+TEST_F(Neufärbung, PictureThatCannotBeSavedIsReportedOnceAndTheDisplayRebuilt) {
+    Fertige_Karte();
+    Pfade.Ergebnispfad += "/fehlt";
+    Anzeigezustand.Anzeige_Fertig = NEIN;
+    Wertebild_Neu_Zeichnen();
+    ASSERT_EQ(meldungen.Texte.size(), 1u);
+    EXPECT_EQ(meldungen.Texte[0], "T146\nT147\nT148");
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+}
+
+// ---------------------------------------------------------------- threshold dialog
+
+TEST_F(Neufärbung, ThresholdDialogRecoloursTheInterferenceView) {
+    FunkProg* f = Fertige_Karte();
+    Laufparameter.Aktuelle_Funkstelle = -2;
+    Darstellung_Aufbauen();
+    f->Schwellen->trigger();
+    Neue_Schwellen& d = Neue_Schwellen_Fenster();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Label6->text(), QString::fromUtf8("30 dBµV/m"));
+    EXPECT_EQ(d.Label3->text(), QString::fromUtf8("dBµV/m"));
+    for (QAction* a : {f->Schwellen, f->Darst, f->Farben}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(f->PictFst->AutoRedraw());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, NEIN);
+
+    const char* texte[] = {"55,5", "60", "70"};
+    for (int i = 0; i < 3; ++i) {
+        d.NS[i]->setFocus();
+        QTest::keyClicks(d.NS[i], QString::fromUtf8(texte[i]));
+    }
+    EXPECT_EQ(d.NS[0]->text(), "55.5");  // the comma became a point
+    d.NSÜ->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Laufparameter.Schwelle1, 55.5f);
+    EXPECT_EQ(Laufparameter.Schwelle1_Text, "55.5");
+    EXPECT_EQ(Laufparameter.Schwelle3_Text, "70");
+    EXPECT_EQ(Falsche_Pixel("QUOR_interfere_values.BMP", -2, Klassen{55.5f, 60, 70}), 0);
+    for (QAction* a : {f->Schwellen, f->Darst, f->Farben}) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(f->VKrei->isEnabled());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_F(Neufärbung, CancelledThresholdDialogOpensTheCircleOnlyInAStationView) {
+    FunkProg* f = Fertige_Karte();
+    for (int16_t ansicht : {int16_t(-1), int16_t(2)}) {
+        Laufparameter.Aktuelle_Funkstelle = ansicht;
+        f->Schwellen->trigger();
+        Neue_Schwellen_Fenster().NSAbb->click();
+        EXPECT_FALSE(Neue_Schwellen_Fenster().isVisible());
+        EXPECT_EQ(f->VKrei->isEnabled(), ansicht >= 0);
+        for (QAction* a : {f->Schwellen, f->Darst, f->Farben}) EXPECT_TRUE(a->isEnabled());
+        EXPECT_FALSE(f->PictFst->AutoRedraw());
+        EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    }
+    EXPECT_EQ(Laufparameter.Schwelle1, 30.0f);
+}
+
+TEST_F(Neufärbung, FailedThresholdCheckLeavesTheOldThresholdsWhole) {
+    FunkProg* f = Fertige_Karte();
+    f->Schwellen->trigger();
+    Neue_Schwellen& d = Neue_Schwellen_Fenster();
+    struct Fall {
+        const char *a, *b, *c;
+        const char* meldung;
+        int leer;  // box emptied, -1 none
+    } fälle[] = {{"50", "40", "60", "T319", -1}, {"35", "50", "200", "T310", 2}, {"35", "50", "50", "T320", -1}};
+    for (const Fall& fall : fälle) {
+        meldungen.Texte.clear();
+        Text_Setzen(d.NS[0], fall.a);
+        Text_Setzen(d.NS[1], fall.b);
+        Text_Setzen(d.NS[2], fall.c);
+        d.NSÜ->click();
+        ASSERT_EQ(meldungen.Texte, std::vector<std::string>{fall.meldung});
+        EXPECT_TRUE(d.isVisible());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(d.NS[i]->text().isEmpty(), i == fall.leer) << fall.meldung << " " << i;
+        EXPECT_EQ(Laufparameter.Schwelle1, 30.0f);
+        EXPECT_EQ(Laufparameter.Schwelle2, 45.0f);
+        EXPECT_EQ(Laufparameter.Schwelle3, 60.0f);
+        EXPECT_EQ(Laufparameter.Schwelle1_Text, "30");
+        EXPECT_EQ(Laufparameter.Schwelle3_Text, "60");
+    }
+    // a letter is refused as it is typed
+    meldungen.Texte.clear();
+    Text_Setzen(d.NS[0], "");
+    d.NS[0]->setFocus();
+    QTest::keyClicks(d.NS[0], "4x");
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T276"});
+    EXPECT_EQ(d.NS[0]->text(), "");
+}
+
+TEST_F(Neufärbung, ThresholdDialogBeforeAnyResult) {
+    FunkProg_Zeigen();
+    Neue_Schwellen_Zeigen();
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T366"});
+    EXPECT_FALSE(Neue_Schwellen_Fenster().isVisible());
+    EXPECT_EQ(Laufparameter.Schwelle1, 30.0f);
+}
+
+// ---------------------------------------------------------------- view choice
+
+TEST_F(Neufärbung, ViewChoiceTakesEffectOnlyByItsButton) {
+    FunkProg* f = Fertige_Karte();
+    f->Bilderwahl->trigger();
+    Wahl_Bilder& w = Wahl_Bilder_Fenster();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text1->text(), "1");
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);  // selecting the option on load changes nothing
+    EXPECT_TRUE(w.Option2->isEnabled());
+
+    w.Option2->click();
+    w.Command1->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);
+    EXPECT_FALSE(f->VKrei->isEnabled());
+
+    // a station; its picture is one colour here
+    QImage eins(655, 588, QImage::Format_RGB32);
+    eins.fill(QColor(1, 2, 3));
+    ASSERT_TRUE(eins.save(QString::fromStdString(Ergebnis("Quor_01_values.BMP")), "BMP"));
+    f->Bilderwahl->trigger();
+    w.Option1->click();
+    Text_Setzen(w.Text1, "2");
+    w.Command2->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    EXPECT_EQ(f->FPTxNam->text(), "Ost");
+    EXPECT_TRUE(f->VKrei->isEnabled());
+    EXPECT_EQ(f->LabKleinste->text(), "T129 30");
+    EXPECT_TRUE(f->Größte->isVisible());
+    EXPECT_EQ(f->PictFst->Bild().pixelColor(300, 200), QColor(1, 2, 3));  // its picture was loaded
+
+    // the interference situation
+    f->Bilderwahl->trigger();
+    w.Option2->click();
+    w.Command2->click();
+    EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -2);
+    EXPECT_EQ(f->LabSchwÜ->text(), "T131");
+    EXPECT_FALSE(f->Größte->isVisible());
+    EXPECT_FALSE(f->VKrei->isEnabled());
+
+    // the strongest value
+    f->Bilderwahl->trigger();
+    w.Option3->click();
+    w.Command2->click();
+    EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);
+    EXPECT_EQ(f->FPTxNam->text(), "T387");
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+TEST_F(Neufärbung, ViewChoiceRefusesNoStationAndStationZero) {
+    FunkProg* f = Fertige_Karte();
+    Laufparameter.Aktuelle_Funkstelle = -2;
+    f->Bilderwahl->trigger();
+    Wahl_Bilder& w = Wahl_Bilder_Fenster();
+    w.Option1->click();
+    for (const char* text : {"0", ""}) {
+        meldungen.Texte.clear();
+        Text_Setzen(w.Text1, text);
+        w.Command2->click();
+        EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T388"}) << text;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -2);
+    }
+    // typed numbers: above the count, a letter
+    meldungen.Texte.clear();
+    Text_Setzen(w.Text1, "");
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, "4");
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T389 3 T390!"});
+    EXPECT_EQ(w.Text1->text(), "");
+    meldungen.Texte.clear();
+    QTest::keyClicks(w.Text1, "1a");
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T276"});
+    EXPECT_EQ(w.Text1->text(), "1");
+    w.Command1->click();
+}
+
+TEST_F(Neufärbung, NoInterferenceViewWithoutASharedFrequency) {
+    Laufparameter.Gleiche_Frequenz = NEIN;
+    FunkProg* f = Fertige_Karte();
+    f->Bilderwahl->trigger();
+    EXPECT_FALSE(Wahl_Bilder_Fenster().Option2->isEnabled());
+    Wahl_Bilder_Fenster().Command1->click();
+}
+
+// ---------------------------------------------------------------- pointer values
+
+TEST_F(Neufärbung, PointerValuesOfSeveralStationsEmptyWhatTheyDoNotFill) {
+    FunkProg* f = Fertige_Karte();
+    Einzelergebnis& e = Einzelergebnis_Fenster();
+    for (QLabel* l : e.LabWert) l->setText("alt");
+    Laufparameter.Anzahl_Funkstellen = 2;
+    QTest::mouseMove(f->PictFst, QPoint(31, 40));
+    ASSERT_TRUE(e.isVisible());
+    // cell (10, 13): station 0 at 22.5, station 1 at 72.4
+    EXPECT_EQ(e.LabWert[0]->text(), "Ost");
+    EXPECT_EQ(e.LabWert[1]->text(), QString::fromUtf8("72.4 dBµV/m"));
+    EXPECT_EQ(e.LabWert[2]->text(), "Nord");
+    EXPECT_EQ(e.LabWert[3]->text(), QString::fromUtf8("22.5 dBµV/m"));
+    EXPECT_EQ(e.LabWert[4]->text(), "");
+    EXPECT_EQ(e.LabWert[5]->text(), "");
+    EXPECT_TRUE(e.LabWert[5]->isVisible());
+    EXPECT_EQ(e.Label3->text(), "T141");
+    // a dialog over the map suspends the pointer
+    Anzeigezustand.Anzeige_Fertig = NEIN;
+    QTest::mouseMove(f->PictFst, QPoint(100, 40));
+    EXPECT_EQ(e.LabWert[3]->text(), QString::fromUtf8("22.5 dBµV/m"));
+}
+
+}  // namespace
