@@ -37,14 +37,9 @@ void Platzhalter_Zeigen(const char* name, int text) {
 }  // namespace
 
 void DarstAusw_Zeigen() { Platzhalter_Zeigen("DarstAusw", 95); }
-void FarbEF_Zeigen() { Platzhalter_Zeigen("FarbEF", 96); }
 void Neue_Schwellen_Zeigen() { Platzhalter_Zeigen("Neue_Schwellen", 97); }
 void RadiusE_Zeigen() { Platzhalter_Zeigen("RadiusE", 98); }
-void FuProH_Zeigen() { Platzhalter_Zeigen("FuProH", 18); }
 void Wahl_Bilder_Zeigen() { Platzhalter_Zeigen("Wahl_Bilder", 102); }
-void Karte_Drucken() { Platzhalter_Zeigen("PrinterListe", 92); }
-void Karte_Speichern_Unter() { Platzhalter_Zeigen("PictFN", 93); }
-void Karte_In_Bericht() { Platzhalter_Zeigen("Bericht", 94); }
 
 void Kartendialoge_Verbergen() {
     for (auto& [name, w] : Fenster())

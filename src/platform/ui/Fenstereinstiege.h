@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Bildfeld;
 class QTimer;
@@ -18,6 +19,10 @@ void Start_Verbergen();
 void Einstellungen_Zeigen();
 void AnzeigePixels_Zeigen();
 void PfadEinstell_Zeigen();
+// The colour dialog of the map window's colour menu (with its palette and user colours); hiding
+// all three when the display is left.
+void FarbEF_Zeigen();
+void Farbdialoge_Verbergen();
 
 // ---- station input (input/ui)
 void Anz_Funkst_Zeigen();      // station-count dialog, shown without waiting
@@ -77,3 +82,6 @@ void Laufdateien_Schliessen();
 void Stationslauf_Takt();
 void Maximum_Takt();
 void Störung_Takt();
+// The JPEG step of a picture just saved as BMP (run/ui/Jpeg.h): converts at quality 100 and
+// deletes the BMP once the JPEG is written; otherwise the picture message, and false.
+bool Bmp_In_Jpeg_Umwandeln(const std::string& bmp_pfad, const std::string& jpg_pfad);
