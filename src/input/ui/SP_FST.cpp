@@ -192,5 +192,6 @@ SP_FST* SP_FST_Fenster() { return fenster; }
 
 void SP_FST_Zeigen(Eingabe* form) {
     if (!fenster) fenster = new SP_FST(form);
+    fenster->form_ = form;
     Fenster_Zeigen(fenster);
 }

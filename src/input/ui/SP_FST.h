@@ -2,13 +2,15 @@
 // field strength and power flux density at an isotropic radiator and a half-wave dipole.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include "input/ui/Eingabe.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Eingabe;
 
 class SP_FST : public QWidget {
 public:
@@ -27,10 +29,11 @@ public:
     QLabel *Fst, *LFD, *Label11, *Label14;
     QLabel *Label6, *Label8, *Label12, *Label15;
     QPushButton *Command1, *Command2;
+    QPointer<Eingabe> form_;  // whose frequency box is the default frequency
 
 private:
     void Zahlfilter(QLineEdit* feld);
-    Eingabe* form_;
+
     void Ergebnisse_Leeren();
 };
 
