@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -511,4 +512,24 @@ TEST_F(Kartenausgabe, ReportOpensInAWordProcessor) {
     EXPECT_GT(s.bild_b, 0);  // the picture is in it
 }
 
+}  // namespace
+
+namespace {
+// The installed printers of this machine: none is the message, two or more the list; a machine
+// with exactly one would really print, so it is left out.
+TEST_F(Kartenausgabe, InstalledPrintersAreTheDefault) {
+    const QStringList installiert = QPrinterInfo::availablePrinterNames();
+    if (installiert.size() == 1) GTEST_SKIP() << "one printer installed: it would really print";
+    Druckerzugang_Setzen({});
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    if (installiert.isEmpty()) {
+        ASSERT_EQ(meldungen.Texte.size(), 1u);
+        EXPECT_NE(meldungen.Texte[0].find("kein Drucker"), std::string::npos);
+    } else {
+        ASSERT_NE(PrinterListe_Fenster(), nullptr);
+        EXPECT_EQ(PrinterListe_Fenster()->Druckerliste->count(), installiert.size());
+        PrinterListe_Fenster()->Abbruch->click();
+    }
+}
 }  // namespace

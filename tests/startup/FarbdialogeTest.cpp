@@ -116,7 +116,8 @@ TEST_F(Farbdialoge, SwatchShowsTheNewColourWhenActiveAgain) {
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, 0);
     e->Command[5]->click();
     FarbPal_Fenster()->Command[6]->click();  // pure red
-    Fenster_Zeigen(e);
+    // the palette gives the activation back to FarbEF
+    EXPECT_EQ(Aktives_Programmfenster(), e);
     EXPECT_EQ(e->Farbfeld[5]->palette().color(QPalette::Base), QColor(255, 0, 0));
     // the back button of the palette changes nothing
     e->Command[1]->click();

@@ -60,6 +60,12 @@ QPointer<FarbEF> farbEF;
 QPointer<FarbPal> farbPal;
 QPointer<BenFarben> benFarben;
 
+// A dialog that hides gives the activation back to the one it was opened from, as the window
+// system does for an owned window (without a window manager nobody else would).
+void Zurück_Zu(QWidget* w) {
+    if (w && w->isVisible()) Fenster_Zeigen(w);
+}
+
 const char* const SWATCHES[14] = {"FarbeText",   "FarbeKleinste", "Farbezweite",     "FarbeDritte",   "FarbeGrößte",
                                   "FarbeLG",     "FarbeSG",       "FarbeRiv",        "FarbeBWS",      "FarbeKüste",
                                   "FarbeStädte", "FarbeUngestoert", "FarbeGestoert", "FarbeVersorgungsgebiet"};
@@ -186,7 +192,10 @@ FarbPal::FarbPal() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     knöpfe->addStretch();
     knöpfe->addWidget(Command51);
     l->addLayout(knöpfe);
-    connect(FaPaZ, &QPushButton::clicked, this, &QWidget::hide);
+    connect(FaPaZ, &QPushButton::clicked, this, [this] {
+        hide();
+        Zurück_Zu(farbEF);
+    });
     connect(Command51, &QPushButton::clicked, this, [] { Fenster_Zeigen(BenFarben_Fenster()); });
     Aktivierung_Anmelden(this, [this] { Form_Activate(); });
 
@@ -216,6 +225,7 @@ void FarbPal::Farbe_Click(int knopf) {
     }
     Voreinstellungen_Speichern();
     hide();
+    Zurück_Zu(farbEF);
 }
 
 // ---------------------------------------------------------------- BenFarben
@@ -270,7 +280,10 @@ BenFarben::BenFarben() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     knöpfe->addWidget(Command1);
     l->addLayout(knöpfe);
     connect(Command1, &QPushButton::clicked, this, &BenFarben::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        hide();
+        Zurück_Zu(farbPal);
+    });
 
     for (int i = 0; i < 6; ++i) Knopf_Färben(F[i], Zeilenfarbe(15 + i));
     setWindowTitle(Text(235));
@@ -303,6 +316,7 @@ void BenFarben::Command1_Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{VScrollrot, VScrollgrün, VScrollblau, Lrot, Lgrün, Lblau}) w->hide();
     hide();
     Voreinstellungen_Speichern();
+    Zurück_Zu(farbPal);
 }
 
 // ---------------------------------------------------------------- entry points
