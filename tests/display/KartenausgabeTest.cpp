@@ -157,8 +157,9 @@ TEST_F(Kartenausgabe, OnePrinterPrintsTheMapLandscapeFillingTheWidth) {
     // the picture is the client area below the menu bar, with the frame drawn at paint time
     EXPECT_EQ(Picture1().size(), f->Fläche->size());
     EXPECT_LT(Picture1().height(), f->height());
-    EXPECT_EQ(Picture1().pixel(Bildschirmmaße.Bild_Links, Bildschirmmaße.Bild_Oben),
-              f->Fläche->Bildschirm().pixel(Bildschirmmaße.Bild_Links, Bildschirmmaße.Bild_Oben));
+    const int l = Bildschirmmaße.Bild_Links, y = Bildschirmmaße.Bild_Oben + 10;
+    EXPECT_EQ(Picture1().pixel(l, y), f->Fläche->Bildschirm().pixel(l, y));  // the frame line
+    EXPECT_NE(Picture1().pixel(l, y), Picture1().pixel(l + 5, y));
 
     const Pdfseite s = Pdf_Lesen(pdfordner / "Einzig.pdf");
     EXPECT_GT(s.breite, s.höhe);  // landscape

@@ -271,6 +271,7 @@ BenFarben::BenFarben() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
         leisten[k]->hide();
         köpfe[k]->hide();
     }
+    mitte->addStretch();  // the user colours stay on the left while the bars are hidden
     l->addLayout(mitte, 1);
     auto* knöpfe = new QHBoxLayout;
     Command2 = Control<QPushButton>(this, QStringLiteral("Command2"));
