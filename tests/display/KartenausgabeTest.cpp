@@ -299,6 +299,19 @@ TEST_F(Kartenausgabe, JpegSavingLeavesABmpOfTheSameNameAlone) {
     EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Karte.BMP"), "keep");
 }
 
+TEST_F(Kartenausgabe, TypingAPointWarnsOnce) {
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BSPU->trigger();
+    PictFN* p = PictFN_Fenster();
+    Text_Setzen(p->DatNa, "");
+    for (const char* t : {"a", "a.", "a.b"}) Text_Setzen(p->DatNa, t);
+    EXPECT_EQ(meldungen.Texte, Texte{"T369"});
+    EXPECT_EQ(Text_Von(p->DatNa), "a.b");  // the text itself is not changed
+    Text_Setzen(p->DatNa, "a.b\"");
+    EXPECT_EQ(meldungen.Texte, (Texte{"T369", "T369"}));
+    p->Abbruch->click();
+}
+
 TEST_F(Kartenausgabe, BmpSavingAndAnEmptyName) {
     FunkProg_Zeigen();
     FunkProg_Fenster()->BSPU->trigger();
@@ -330,7 +343,8 @@ TEST_P(Bildname, IsRefusedAndNothingIsWritten) {
     FunkProg_Zeigen();
     FunkProg_Fenster()->BSPU->trigger();
     PictFN* p = PictFN_Fenster();
-    Text_Setzen(p->DatNa, n.eingabe);
+    Text_Setzen(p->DatNa, "");
+    Text_Setzen(p->DatNa, n.eingabe);  // pasted at once: one message per such character
     EXPECT_EQ(meldungen.Texte, Texte(n.tippmeldungen, "T369"));
     meldungen.Texte.clear();
     p->Übernahme->click();

@@ -191,8 +191,18 @@ PictFN::PictFN() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 void PictFN::DatNa_Change() {
-    for (QChar c : DatNa->text())
-        if (c == u'"' || c == u'.') Meldung(Sprachtexte[369]);
+    // one message per such character as it comes in (the part that differs from the text before),
+    // so typing "a.b" warns at the point and not again at the b
+    const QString neu = DatNa->text();
+    qsizetype anfang = 0;
+    while (anfang < neu.size() && anfang < vorher.size() && neu[anfang] == vorher[anfang]) ++anfang;
+    qsizetype ende = 0;
+    while (ende < neu.size() - anfang && ende < vorher.size() - anfang &&
+           neu[neu.size() - 1 - ende] == vorher[vorher.size() - 1 - ende])
+        ++ende;
+    vorher = neu;
+    for (qsizetype k = anfang; k < neu.size() - ende; ++k)
+        if (neu[k] == u'"' || neu[k] == u'.') Meldung(Sprachtexte[369]);
 }
 
 void PictFN::Abbruch_Click() {

@@ -49,6 +49,9 @@ public:
     QLabel* Label1;
     QLineEdit* DatNa;
     QPushButton *Abbruch, *Übernahme;
+
+private:
+    QString vorher;  // the box's text before the change
 };
 
 // The windows once loaded, else nullptr.
