@@ -207,4 +207,15 @@ TEST_F(SP_FST_Fenster_Test, ShowingAgainSelectsTheVoltageOption) {
     EXPECT_EQ(s->Label3->text(), QString::fromUtf8("µV"));
 }
 
+TEST_F(SP_FST_Fenster_Test, CloseBoxUnloadsAndTheNextShowingLoadsAfresh) {
+    Text_Setzen(s->F, "150");
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SP_FST_Fenster(), nullptr);
+    SP_FST_Zeigen(form.get());
+    s = SP_FST_Fenster();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Text_Von(s->F), "");
+}
+
 }  // namespace
