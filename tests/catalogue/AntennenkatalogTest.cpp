@@ -9,6 +9,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <filesystem>
@@ -25,6 +30,7 @@
 #include "catalogue/ui/Antennen_FN.h"
 #include "catalogue/ui/Antennenkatalog.h"
 #include "catalogue/ui/Manuelles_Diagramm.h"
+#include "display/ui/Kartenausgabe.h"
 #include "platform/Items.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
@@ -306,6 +312,51 @@ TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
     EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Ver.dat"));
     EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Hor")));
     EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Ver")));
+}
+
+TEST_F(Antennenfenster, DruckenFülltDieSeiteDesAktuellenDruckers) {
+    const std::string pdf = ordner.Pfad("Diagramm.pdf");
+    Druckerzugang z;
+    z.Namen = [] { return std::vector<std::string>{"PDF"}; };
+    z.Standard = [] { return std::string("PDF"); };
+    z.Drucker = [&](const std::string&) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QString::fromStdString(pdf));
+        return p;
+    };
+    Druckerzugang_Setzen(z);
+    Option_Wählen(form->AHKat);
+    Zeile_Klicken("Yagi 5_450MHz_Hor");
+    QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
+    Antennen_Bild& b = Antennen_Bild_Fenster();
+    b.BildDruck->trigger();
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_TRUE(b.ABZur->isVisible());
+    // the picture is the client area below the menu bar, without the back button
+    EXPECT_EQ(b.Picture1.size(), b.Fläche->size());
+    EXPECT_EQ(b.Picture1.pixelColor(b.ABZur->geometry().center()), QColor(255, 255, 255));
+    ASSERT_TRUE(ordner.Vorhanden("Diagramm.pdf"));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    // the window is wider than high: a landscape page, the picture as wide as the printable area
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+
+    // no printer installed: a message, nothing printed
+    fs::remove(pdf);
+    z.Namen = [] { return std::vector<std::string>{}; };
+    Druckerzugang_Setzen(z);
+    b.BildDruck->trigger();
+    EXPECT_EQ(rek.Texte.size(), 1u);
+    EXPECT_FALSE(ordner.Vorhanden("Diagramm.pdf"));
+    Druckerzugang_Setzen({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "startup/Helfer.h"
+#include "startup/ui/Farbdialoge.h"
 
 #include "Kartenfenster_Umgebung.h"
 
@@ -907,6 +908,23 @@ TEST_F(Darstellung, LakeErieRedrawShowsShoreBorderAndClevelandWhereTheDataPutThe
     // the station's cross in the centre
     EXPECT_EQ(bild.pixel(328 + 5, 294), SCHWARZ);
     EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// A colour picked in the colour dialog for the land borders is what the next redraw draws them in.
+TEST_F(Darstellung, ALandBorderColourPickedInTheDialogShowsOnTheNextRedraw) {
+    Lauf_Fertig(41.55, -81.55);
+    Wertebild_Schreiben();
+    const double länge0 = -81.7037, schritt = 0.00311, breite = 41.3013;
+    Datei("Border/Bord_L/Grenze.000", Liniensatz(Parallele(breite, länge0, schritt)));
+    Anzeigeoptionen.Zeige_Landgrenzen = JA;
+    FarbEF_Zeigen();
+    FarbEF_Fenster()->Command[5]->click();
+    FarbPal_Fenster()->Command[36]->click();  // magenta
+    ASSERT_EQ(Farbe(LAND), qRgb(255, 0, 255));
+    FarbEF_Fenster()->Command15->click();
+    Darstellung_Aufbauen();
+    const Px a = Pixel(breite, länge0);
+    EXPECT_EQ(Karte().pixel(a.x, a.y), qRgb(255, 0, 255));
 }
 
 }  // namespace

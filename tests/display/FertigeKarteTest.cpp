@@ -16,6 +16,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Koordinatentexte.h"
+#include "startup/ui/Farbdialoge.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -499,6 +500,35 @@ TEST_F(Fertige_Karte, MenusBeforeDuringAndAfterTheDialogs) {
     RadiusE_Fenster().RadAbb->click();
     DarstAusw_Fenster().DarstAuswZ->click();
     for (QAction* a : {f->Darst, f->Schwellen, f->VKrei, f->Farben, f->EineNeu, f->Mehr}) EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The colour dialog's apply button over a finished map repaints it in the new colours.
+TEST_F(Fertige_Karte, ColourDialogApplyRecoloursTheMap) {
+    Fertig();
+    const QColor neu[5] = {{}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {100, 110, 120}};
+    for (int k = 1; k <= 4; ++k) {
+        auto& c = Programmeinstellungen.Farbtabelle[k];
+        c[0] = static_cast<uint8_t>(neu[k].red());
+        c[1] = static_cast<uint8_t>(neu[k].green());
+        c[2] = static_cast<uint8_t>(neu[k].blue());
+    }
+    FarbEF_Zeigen();
+    FarbEF_Fenster()->FarbZB->click();
+    EXPECT_FALSE(FarbEF_Fenster()->isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    const auto zeilen = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(zeilen.size(), 219u * 197u);
+    QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.BMP")));
+    ASSERT_EQ(bild.size(), QSize(655, 588));
+    int falsch = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const float v = zeilen[static_cast<size_t>(y / 3) * SPALTEN + x / 3].wert;
+            const int k = v < 75 ? 1 : v < 85 ? 2 : v < 95 ? 3 : 4;
+            if (bild.pixelColor(x, y) != neu[k]) ++falsch;
+        }
+    EXPECT_EQ(falsch, 0);
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 

@@ -5,6 +5,9 @@
 
 #include "display/ui/FunkProg.h"
 #include "display/ui/Kartendialoge.h"
+#include "display/ui/Kartenausgabe.h"
+#include "display/ui/Kartenhilfe.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "display/Kartenmenüs.h"
 #include "startup/Records.h"
@@ -120,6 +123,9 @@ protected:
         FunkProg_Entladen();
         Entladenes_Löschen();
         Kartendialoge_Verbergen();
+        Kartenausgabe_Verbergen();
+        Kartenhilfe_Verbergen();
+        Farbdialoge_Verbergen();
         FunkProg::Laufstart = alter_laufstart;
         std::filesystem::current_path(alter_ordner);
     }

@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <functional>
+
 #include "catalogue/ui/Antennenkatalog.h"
 #include "catalogue/ui/Antennen_FN.h"
-#include "input/ui/Fenster_Vorläufig.h"
+#include "input/ui/Hilfefenster.h"
+#include "input/ui/SP_FST.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
@@ -608,14 +611,14 @@ TEST_F(EingabeFixture, ModellboxGetipptUndVerlassen) {
 TEST_F(EingabeFixture, ErklärungsknopfNachModell) {
     Laden();
     Klicken("BerMH");
-    ASSERT_NE(Vorläufiges_Fenster("Berechnungsmodell_Hilfe"), nullptr);
-    EXPECT_TRUE(Vorläufiges_Fenster("Berechnungsmodell_Hilfe")->isVisible());
-    Vorläufiges_Fenster("Berechnungsmodell_Hilfe")->hide();
+    ASSERT_NE(Eingabehilfe_Fenster("Berechnungsmodell_Hilfe"), nullptr);
+    EXPECT_TRUE(Eingabehilfe_Fenster("Berechnungsmodell_Hilfe")->isVisible());
+    Eingabehilfe_Fenster("Berechnungsmodell_Hilfe")->hide();
     Text_Setzen(W("BerMA"), "T55");
     Klicken("BerMH");
-    ASSERT_NE(Vorläufiges_Fenster("ErläuterungRiFu"), nullptr);
-    EXPECT_TRUE(Vorläufiges_Fenster("ErläuterungRiFu")->isVisible());
-    Vorläufiges_Fenster("ErläuterungRiFu")->hide();
+    ASSERT_NE(Eingabehilfe_Fenster("ErläuterungRiFu"), nullptr);
+    EXPECT_TRUE(Eingabehilfe_Fenster("ErläuterungRiFu")->isVisible());
+    Eingabehilfe_Fenster("ErläuterungRiFu")->hide();
     Laufparameter.Modellname = "";
     Klicken("BerMH");
     EXPECT_EQ(rek.Texte, Texte{"T308"});
@@ -762,15 +765,17 @@ TEST_F(EingabeFixture, MenüUndKnöpfeÖffnenIhreFenster) {
         EXPECT_TRUE(f.fenster->isVisible()) << f.fenster->objectName().toStdString();
         f.fenster->hide();
     }
-    struct { QAction* a; const char* fenster; const char* text; } t[] = {
-        {form->Hilfe, "HelpE", "T19"},
-        {form->Hilfe_Prg, "Hilfe_Argument", "T20"}, {form->Umrechnungen, "SP_FST", "T367"}};
+    // the help windows and the unit converter
+    struct { QAction* a; std::function<QWidget*()> fenster; const char* titel; } t[] = {
+        {form->Hilfe, [] { return Eingabehilfe_Fenster("HelpE"); }, "T344"},
+        {form->Hilfe_Prg, [] { return Eingabehilfe_Fenster("Hilfe_Argument"); }, "T401"},
+        {form->Umrechnungen, [] { return static_cast<QWidget*>(SP_FST_Fenster()); }, "T367"}};
     for (auto& f : t) {
         f.a->trigger();
-        QWidget* w = Vorläufiges_Fenster(f.fenster);
-        ASSERT_NE(w, nullptr) << f.fenster;
+        QWidget* w = f.fenster();
+        ASSERT_NE(w, nullptr) << f.titel;
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), f.text);
+        EXPECT_EQ(w->windowTitle(), f.titel);
         w->hide();
     }
     picker->hide();

@@ -18,7 +18,6 @@
 #include "input/ui/Anz_Funkst.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "catalogue/ui/Antennenkatalog.h"
-#include "input/ui/Fenster_Vorläufig.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/Zahlen.h"
 
@@ -341,8 +340,7 @@ TEST_F(Stationsfolge, LetzteEingabeInDasAndereMinutenformatUndZurückInDieStatio
     EXPECT_TRUE(W("WeiterB")->isEnabled());
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
     // no catalogue window opened on the way
-    QWidget* katalog = Vorläufiges_Fenster("Antennenkatalog");
-    EXPECT_TRUE(katalog == nullptr || !katalog->isVisible());
+    EXPECT_TRUE(!Antennenkatalog_Geladen() || !Antennenkatalog_Fenster().isVisible());
 
     // committed right after: no second conversion, the patterns from the file
     fs::remove(ordner.Pfad("Antenna_data/Yagi.dat"));

@@ -19,7 +19,9 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
+#include "platform/ui/Aufnahme.h"
 #include "platform/ui/Bildschirm.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "startup/Helfer.h"
 #include "startup/Records.h"
@@ -189,7 +191,7 @@ void Antennen_Bild::ABZur_Click() { hide(); }
 void Antennen_Bild::BildSpeichern_Click() {
     ABZur->hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Picture1 = Fläche->grab().toImage();
+    Picture1 = Formular_Aufnehmen(this);
     const std::string pfad = Pfade.Ergebnispfad + "/Antenna.BMP";
     const bool gut = Picture1.save(Q(pfad), "BMP");
     ABZur->show();
@@ -200,10 +202,10 @@ void Antennen_Bild::BildSpeichern_Click() {
 }
 
 void Antennen_Bild::BildDruck_Click() {
-    // printing goes through the shared page-filling print of the map window's picture menu
     ABZur->hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Picture1 = Fläche->grab().toImage();
+    Picture1 = Formular_Aufnehmen(this);
+    Bild_Auf_Aktuellem_Drucker(Picture1);
     ABZur->show();
 }
 

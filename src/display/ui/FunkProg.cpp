@@ -4,6 +4,8 @@
 #include "display/ui/Darstellung.h"
 #include "display/ui/Einzelergebnis.h"
 #include "display/ui/Kartendialoge.h"
+#include "display/ui/Kartenausgabe.h"
+#include "display/ui/Kartenhilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
@@ -580,6 +582,9 @@ void Anzeige_Verlassen() {
     Anzeigezustand.Positionswahl = 0;
     Anzeigezustand.Positionswahl_Maus = 0;
     Kartendialoge_Verbergen();
+    Kartenausgabe_Verbergen();
+    Kartenhilfe_Verbergen();
+    Farbdialoge_Verbergen();
     FunkProg_Entladen();
     Eingabe_Felder_Leeren();
 }

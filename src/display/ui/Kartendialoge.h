@@ -2,7 +2,6 @@
 #pragma once
 
 void DarstAusw_Zeigen();         // overlay choice (menu Darst)
-void FarbEF_Zeigen();            // colours (menu Farben)
 void Neue_Schwellen_Zeigen();    // new thresholds (menu Schwellen)
 void RadiusE_Zeigen();           // service circle (menu VKrei)
 void FuProH_Zeigen();            // help of the map window (menu FPHelp)

@@ -14,7 +14,8 @@
 
 #include "catalogue/Funkstellenkatalog.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "input/ui/Fenster_Vorläufig.h"
+#include "input/ui/Hilfefenster.h"
+#include "input/ui/SP_FST.h"
 #include "input/ui/Stationsübernahme.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
@@ -657,9 +658,9 @@ void Eingabe::BerMA_LostFocus() {
 
 void Eingabe::BerMH_Click() {
     if (Laufparameter.Modellname == MODELL_TERVOLD) {
-        Vorläufiges_Fenster_Zeigen("Berechnungsmodell_Hilfe", "Berechnungsmodell_Hilfe", Sprachtexte[54]);
+        Berechnungsmodell_Hilfe_Zeigen(BerMA);
     } else if (Laufparameter.Modellname == MODELL_RIFU) {
-        Vorläufiges_Fenster_Zeigen("ErläuterungRiFu", "ErläuterungRiFu", Sprachtexte[55]);
+        ErläuterungRiFu_Zeigen();
     } else {
         Meldung(Sprachtexte[308]);
         Fokus_Setzen(BerMA);
@@ -824,9 +825,9 @@ void Eingabe::HCM2B_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Anlage2B); 
 void Eingabe::KooFest_Click() { Einstellungen_Zeigen(); }
 void Eingabe::AnzPix_Click() { AnzeigePixels_Zeigen(); }
 void Eingabe::PfadS_Click() { PfadEinstell_Zeigen(); }
-void Eingabe::Hilfe_Click() { Vorläufiges_Fenster_Zeigen("HelpE", "HelpE", Sprachtexte[19]); }
-void Eingabe::Hilfe_Prg_Click() { Vorläufiges_Fenster_Zeigen("Hilfe_Argument", "Hilfe_Argument", Sprachtexte[20]); }
-void Eingabe::Umrechnungen_Click() { Vorläufiges_Fenster_Zeigen("SP_FST", "SP_FST", Sprachtexte[367]); }
+void Eingabe::Hilfe_Click() { HelpE_Zeigen(); }
+void Eingabe::Hilfe_Prg_Click() { Hilfe_Argument_Zeigen(); }
+void Eingabe::Umrechnungen_Click() { SP_FST_Zeigen(this); }
 
 // ---------------------------------------------------------------- from the antenna catalogue
 

@@ -10,6 +10,7 @@
 class Bildfeld;
 class Eingabeformular;
 class QColor;
+class QImage;
 class QTimer;
 class QWidget;
 
@@ -22,6 +23,10 @@ void Start_Verbergen();
 void Einstellungen_Zeigen();
 void AnzeigePixels_Zeigen();
 void PfadEinstell_Zeigen();
+// The colour dialog of the map window's colour menu (with its palette and user colours); hiding
+// all three when the display is left.
+void FarbEF_Zeigen();
+void Farbdialoge_Verbergen();
 
 // ---- station input (input/ui)
 void Anz_Funkst_Zeigen();      // station-count dialog, shown without waiting
@@ -72,6 +77,13 @@ void Anzeige_Verlassen();
 void Schutzabstand_Zeigen();
 // Rebuilds the map picture of the current view with its overlays (display/ui/Darstellung.h).
 void Darstellung_Aufbauen();
+// Prints a picture page-filling on the program's current printer: the one last chosen in the map
+// window's printer list, else the default printer; a message when none is installed or the job
+// cannot start.
+void Bild_Auf_Aktuellem_Drucker(const QImage& bild);
+// Recolours the values picture of a finished run in the current colours and thresholds and
+// rebuilds the display (display/ui/Wertebild.h).
+void Wertebild_Neu_Zeichnen();
 // Labels the graticule of the current area (display/ui/Gitternetz.h).
 void Gitternetz_Beschriften();
 // What the passes reach of the map window; nullptr while it is not loaded.
@@ -118,3 +130,6 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe);
 // Saves the map picture under the BMP name and, in the JPEG format, converts it. A failed save is
 // reported (texts 146, 147 and 148 on three lines) and gives false.
 bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg);
+// The JPEG step of a picture just saved as BMP (run/ui/Jpeg.h): converts at quality 100 and
+// deletes the BMP once the JPEG is written; otherwise the picture message, and false.
+bool Bmp_In_Jpeg_Umwandeln(const std::string& bmp_pfad, const std::string& jpg_pfad);

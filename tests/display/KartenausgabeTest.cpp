@@ -1,0 +1,550 @@
+// Handing the map on: page-filling print into PDF files, the printer list, saving under a name,
+// and the report document read back from its package.
+#include "display/ui/Berichtsdokument.h"
+#include "display/ui/Kartenausgabe.h"
+#include "platform/ui/Aufnahme.h"
+#include "platform/ui/Bildfeld.h"
+#include "platform/ui/Steuerereignisse.h"
+
+#include "Kartenfenster_Umgebung.h"
+
+#include <zip.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texte = std::vector<std::string>;
+
+std::string Lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Dateien(const fs::path& ordner) {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(ordner)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// Output of a program, empty when it cannot be run.
+std::string Ausgabe(const QString& programm, const QStringList& argumente) {
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(30000)) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// Page size in points and the drawn size of the first image, from pdfinfo and pdfimages.
+struct Pdfseite {
+    double breite = 0, höhe = 0;        // page, points
+    int bild_b = 0, bild_h = 0;         // image, pixels
+    double ppi_x = 0, ppi_y = 0;        // its resolution on the page
+};
+
+Pdfseite Pdf_Lesen(const fs::path& pdf) {
+    Pdfseite s;
+    const std::string info = Ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    std::smatch m;
+    if (std::regex_search(info, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) {
+        s.breite = std::stod(m[1]);
+        s.höhe = std::stod(m[2]);
+    }
+    const std::string liste = Ausgabe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    if (std::regex_search(liste, m, std::regex(R"(\n\s*1\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\S+\s+\d+\s+\d+\s+\S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+))"))) {
+        s.bild_b = std::stoi(m[1]);
+        s.bild_h = std::stoi(m[2]);
+        s.ppi_x = std::stod(m[3]);
+        s.ppi_y = std::stod(m[4]);
+    }
+    return s;
+}
+
+bool Poppler_Da() { return !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty(); }
+
+std::unique_ptr<QPrinter> Pdfdrucker(const fs::path& datei) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(QString::fromStdString(datei.string()));
+    p->setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+
+// The printable rectangle of an A4 PDF page in points, for that orientation.
+QSizeF Druckbereich(QPageLayout::Orientation o) {
+    auto p = Pdfdrucker("/dev/null");
+    p->setPageOrientation(o);
+    return p->pageRect(QPrinter::Point).size();
+}
+
+class Kartenausgabe : public Kartenfenster_Test {
+protected:
+    void SetUp() override {
+        Kartenfenster_Test::SetUp();
+        Pfade.Bildpfad = ordner.path().toStdString() + "/Pictures";
+        fs::create_directory(Pfade.Bildpfad);
+        pdfordner = ordner.path().toStdString() + "/pdf";
+        fs::create_directory(pdfordner);
+    }
+    void TearDown() override {
+        Druckerzugang_Setzen({});
+        Kartenfenster_Test::TearDown();
+    }
+    // Printers that are PDF files in pdfordner, named as given.
+    void Pdfdrucker_Einrichten(std::vector<std::string> namen) {
+        Druckerzugang z;
+        z.Namen = [namen] { return namen; };
+        z.Standard = [namen] { return namen.empty() ? std::string() : namen.front(); };
+        z.Drucker = [this](const std::string& name) {
+            erzeugt.push_back(name);
+            return Pdfdrucker(pdfordner / (name + ".pdf"));
+        };
+        Druckerzugang_Setzen(z);
+    }
+    fs::path pdfordner;
+    std::vector<std::string> erzeugt;
+};
+
+// ---------------------------------------------------------------- page filling
+
+struct Füllfall {
+    const char* name;
+    QSize bild, bereich, erwartet;
+};
+// by hand: the wider ratio fills the width, the narrower the height
+const Füllfall FÜLLFÄLLE[] = {
+    {"wider_than_page_fills_width", {1024, 710}, {1000, 700}, {1000, 693}},
+    {"narrower_than_page_fills_height", {500, 700}, {1000, 700}, {500, 700}},
+    {"same_ratio_fills_both", {200, 100}, {1000, 500}, {1000, 500}},
+    {"square_on_portrait_fills_width", {300, 300}, {700, 1000}, {700, 700}},
+};
+
+class Seitenfüllung : public ::testing::TestWithParam<Füllfall> {};
+TEST_P(Seitenfüllung, KeepsTheAspectRatio) {
+    const Füllfall& f = GetParam();
+    EXPECT_EQ(Seitenfüllende_Größe(f.bild, f.bereich), f.erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Druck, Seitenfüllung, ::testing::ValuesIn(FÜLLFÄLLE),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- printing
+
+TEST_F(Kartenausgabe, OnePrinterPrintsTheMapLandscapeFillingTheWidth) {
+    if (!Poppler_Da()) GTEST_SKIP() << "pdfinfo/pdfimages (poppler-utils) not installed";
+    Pdfdrucker_Einrichten({"Einzig"});
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    f->BDRU->setEnabled(true);
+    f->BDRU->trigger();
+    EXPECT_TRUE(meldungen.Texte.empty());
+    // the picture is the client area below the menu bar, with the frame drawn at paint time
+    EXPECT_EQ(Picture1().size(), f->Fläche->size());
+    EXPECT_LT(Picture1().height(), f->height());
+    const int l = Bildschirmmaße.Bild_Links, y = Bildschirmmaße.Bild_Oben + 10;
+    EXPECT_EQ(Picture1().pixel(l, y), f->Fläche->Bildschirm().pixel(l, y));  // the frame line
+    EXPECT_NE(Picture1().pixel(l, y), Picture1().pixel(l + 5, y));
+
+    const Pdfseite s = Pdf_Lesen(pdfordner / "Einzig.pdf");
+    EXPECT_GT(s.breite, s.höhe);  // landscape
+    EXPECT_EQ(s.bild_b, Picture1().width());
+    EXPECT_EQ(s.bild_h, Picture1().height());
+    ASSERT_GT(s.ppi_x, 0);
+    EXPECT_EQ(s.ppi_x, s.ppi_y);  // aspect ratio kept
+    const QSizeF bereich = Druckbereich(QPageLayout::Landscape);
+    const double gezeichnet = s.bild_b * 72.0 / s.ppi_x;
+    EXPECT_NEAR(gezeichnet, bereich.width(), bereich.width() * 0.01);
+    EXPECT_LE(s.bild_h * 72.0 / s.ppi_y, bereich.height() * 1.01);
+}
+
+TEST_F(Kartenausgabe, SquarePicturePrintsPortrait) {
+    if (!Poppler_Da()) GTEST_SKIP() << "poppler-utils not installed";
+    QImage bild(400, 400, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    auto p = Pdfdrucker(pdfordner / "quadrat.pdf");
+    ASSERT_TRUE(Bild_Seitenfüllend_Drucken(*p, bild));
+    p.reset();
+    const Pdfseite s = Pdf_Lesen(pdfordner / "quadrat.pdf");
+    EXPECT_LT(s.breite, s.höhe);
+    const QSizeF bereich = Druckbereich(QPageLayout::Portrait);
+    EXPECT_NEAR(s.bild_b * 72.0 / s.ppi_x, bereich.width(), bereich.width() * 0.01);
+}
+
+TEST_F(Kartenausgabe, TwoPrintersShowTheListAndPrintOnlyAfterAClick) {
+    Pdfdrucker_Einrichten({"Erster", "Zweiter"});
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    PrinterListe* l = PrinterListe_Fenster();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->windowTitle(), "T370");
+    EXPECT_EQ(l->Label1->text(), "T371");
+    EXPECT_EQ(l->Label2->text(), "T372");
+    ASSERT_EQ(l->Druckerliste->count(), 2);
+    EXPECT_EQ(l->Druckerliste->item(0)->text(), "Erster");
+    EXPECT_EQ(l->Druckerliste->item(1)->text(), "Zweiter");
+    EXPECT_TRUE(erzeugt.empty());
+    EXPECT_TRUE(Dateien(pdfordner).empty());
+
+    l->Druckerliste_Click(l->Druckerliste->item(1));
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(erzeugt, Texte{"Zweiter"});
+    EXPECT_EQ(Dateien(pdfordner), Texte{"Zweiter.pdf"});
+    EXPECT_TRUE(meldungen.Texte.empty());
+
+    // shown again the list is filled afresh, not doubled
+    FunkProg_Fenster()->BDRU->trigger();
+    EXPECT_EQ(l->Druckerliste->count(), 2);
+}
+
+TEST_F(Kartenausgabe, CancelClosesTheListWithoutPrinting) {
+    Pdfdrucker_Einrichten({"Erster", "Zweiter"});
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    PrinterListe* l = PrinterListe_Fenster();
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_EQ(l->Abbruch->text(), "T7");
+    l->Abbruch->click();
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(erzeugt.empty());
+    EXPECT_TRUE(Dateien(pdfordner).empty());
+}
+
+TEST_F(Kartenausgabe, NoPrinterIsAMessageAndNothingElse) {
+    Pdfdrucker_Einrichten({});
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    ASSERT_EQ(meldungen.Texte.size(), 1u);
+    EXPECT_NE(meldungen.Texte[0].find("kein Drucker"), std::string::npos);
+    EXPECT_TRUE(erzeugt.empty());
+    EXPECT_TRUE(PrinterListe_Fenster() == nullptr || !PrinterListe_Fenster()->isVisible());
+}
+
+TEST_F(Kartenausgabe, APrinterThatCannotStartIsAMessage) {
+    Druckerzugang z;
+    z.Namen = [] { return Texte{"Kaputt"}; };
+    z.Standard = [] { return std::string("Kaputt"); };
+    z.Drucker = [this](const std::string&) { return Pdfdrucker(pdfordner / "fehlt" / "x.pdf"); };
+    Druckerzugang_Setzen(z);
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    ASSERT_EQ(meldungen.Texte.size(), 1u);
+    EXPECT_NE(meldungen.Texte[0].find("Kaputt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pdfordner / "fehlt"));
+}
+
+// ---------------------------------------------------------------- saving under a name
+
+TEST_F(Kartenausgabe, SavingAsJpegWritesOnlyThatFileAndRefusesASecondTime) {
+    Programmeinstellungen.Bildformat = 2;
+    FunkProg_Zeigen();
+    Anzeigezustand.Anzeige_Fertig = -1;
+    FunkProg_Fenster()->BSPU->trigger();
+    PictFN* p = PictFN_Fenster();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, 0);
+    EXPECT_EQ(p->Label1->text(), "T207");
+    EXPECT_EQ(p->Abbruch->text(), "T7");
+    EXPECT_EQ(p->Übernahme->text(), "T8");
+    Text_Setzen(p->DatNa, "Map1");
+    p->Übernahme->click();
+    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Map1.JPG"});
+    EXPECT_EQ(meldungen.Texte, Texte{"T212Map1.JPGT213\n" + Pfade.Bildpfad});
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, -1);
+    EXPECT_EQ(Pfade.Bilddateiname, "Map1");
+    QImage gespeichert(QString::fromStdString(Pfade.Bildpfad + "/Map1.JPG"));
+    EXPECT_EQ(gespeichert.size(), Picture1().size());
+
+    const std::string vorher = Lesen(Pfade.Bildpfad + "/Map1.JPG");
+    meldungen.Texte.clear();
+    FunkProg_Fenster()->BSPU->trigger();
+    // every showing rests the pointer handling, not only the first
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, 0);
+    p->Übernahme->click();
+    EXPECT_EQ(meldungen.Texte, Texte{"T209Map1T210\nT211"});
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Map1.JPG"), vorher);
+    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Map1.JPG"});
+    p->Abbruch->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, -1);
+}
+
+TEST_F(Kartenausgabe, JpegSavingLeavesABmpOfTheSameNameAlone) {
+    Programmeinstellungen.Bildformat = 2;
+    std::ofstream(Pfade.Bildpfad + "/Karte.BMP") << "keep";
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BSPU->trigger();
+    Text_Setzen(PictFN_Fenster()->DatNa, "Karte");
+    PictFN_Fenster()->Übernahme->click();
+    EXPECT_EQ(Dateien(Pfade.Bildpfad), (Texte{"Karte.BMP", "Karte.JPG"}));
+    EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Karte.BMP"), "keep");
+}
+
+TEST_F(Kartenausgabe, TypingAPointWarnsOnce) {
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BSPU->trigger();
+    PictFN* p = PictFN_Fenster();
+    Text_Setzen(p->DatNa, "");
+    for (const char* t : {"a", "a.", "a.b"}) Text_Setzen(p->DatNa, t);
+    EXPECT_EQ(meldungen.Texte, Texte{"T369"});
+    EXPECT_EQ(Text_Von(p->DatNa), "a.b");  // the text itself is not changed
+    Text_Setzen(p->DatNa, "a.b\"");
+    EXPECT_EQ(meldungen.Texte, (Texte{"T369", "T369"}));
+    p->Abbruch->click();
+}
+
+TEST_F(Kartenausgabe, BmpSavingAndAnEmptyName) {
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BSPU->trigger();
+    PictFN* p = PictFN_Fenster();
+    Text_Setzen(p->DatNa, "");
+    p->Übernahme->click();
+    EXPECT_EQ(meldungen.Texte, Texte{"T208"});
+    Text_Setzen(p->DatNa, "Nord");
+    p->Übernahme->click();
+    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Nord.BMP"});
+    EXPECT_EQ(QImage(QString::fromStdString(Pfade.Bildpfad + "/Nord.BMP")).size(), Picture1().size());
+}
+
+struct Namensfall {
+    const char* name;
+    const char* eingabe;
+    size_t tippmeldungen;  // one T369 per point or double quote while typing
+};
+const Namensfall ABGELEHNT[] = {
+    {"point", "a.b", 1},          {"quote", "a\"b", 1},      {"dotdot", "..", 2},
+    {"up_and_out", "../x", 2},    {"slash", "sub/x", 0},     {"backslash", "sub\\x", 0},
+};
+
+class Bildname : public Kartenausgabe, public ::testing::WithParamInterface<Namensfall> {};
+
+TEST_P(Bildname, IsRefusedAndNothingIsWritten) {
+    const Namensfall& n = GetParam();
+    fs::create_directory(Pfade.Bildpfad + "/sub");
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BSPU->trigger();
+    PictFN* p = PictFN_Fenster();
+    Text_Setzen(p->DatNa, "");
+    Text_Setzen(p->DatNa, n.eingabe);  // pasted at once: one message per such character
+    EXPECT_EQ(meldungen.Texte, Texte(n.tippmeldungen, "T369"));
+    meldungen.Texte.clear();
+    p->Übernahme->click();
+    EXPECT_EQ(meldungen.Texte, Texte{"T369"});
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"sub"});
+    EXPECT_TRUE(Dateien(Pfade.Bildpfad + "/sub").empty());
+    EXPECT_FALSE(fs::exists(ordner.path().toStdString() + "/x.BMP"));
+}
+INSTANTIATE_TEST_SUITE_P(Speichern, Bildname, ::testing::ValuesIn(ABGELEHNT),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- report
+
+std::map<std::string, std::string> Paket(const fs::path& datei) {
+    std::map<std::string, std::string> teile;
+    int fehler = 0;
+    zip_t* z = zip_open(datei.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &fehler);
+    if (!z) return teile;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, i, 0, &st);
+        std::string daten(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(z, i, 0);
+        if (f) {
+            zip_fread(f, daten.data(), st.size);
+            zip_fclose(f);
+        }
+        teile[st.name] = daten;
+    }
+    zip_discard(z);
+    return teile;
+}
+
+// A copy of the template with its main part replaced.
+void Vorlage_Mit_Dokument(const fs::path& quelle, const fs::path& ziel, const std::string& dokument) {
+    fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing);
+    int fehler = 0;
+    zip_t* z = zip_open(ziel.string().c_str(), 0, &fehler);
+    ASSERT_NE(z, nullptr);
+    zip_source_t* q = zip_source_buffer(z, dokument.data(), dokument.size(), 0);
+    ASSERT_GE(zip_file_add(z, "word/document.xml", q, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+const fs::path VORLAGE = fs::path(QUOR_SOURCE_DIR) / "data" / "Quor.dotx";
+const char* W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+// The relationship id of the drawing that directly follows the bookmark "Picture" (the first
+// element after the bookmark's start, inside the same paragraph or in a paragraph of its own).
+std::string Zeichnung_An_Marke(const std::string& xml) {
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    bool nach_marke = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement()) continue;
+        if (r.name() == u"bookmarkStart" && r.attributes().value(QString::fromLatin1(W_NS), "name") == u"Picture") {
+            nach_marke = true;
+            r.skipCurrentElement();
+            continue;
+        }
+        if (nach_marke) {
+            if (r.name() == u"p") continue;  // a paragraph made for the picture
+            if (r.name() != u"r") return "";
+            // the run holds the inline drawing with its picture
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isStartElement() && r.name() == u"blip")
+                    return r.attributes().value("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "embed").toString().toStdString();
+                if (r.isEndElement() && r.name() == u"r") return "";
+            }
+        }
+    }
+    return "";
+}
+
+TEST_F(Kartenausgabe, ReportIsADocumentWithThePictureAtTheBookmark) {
+    fs::copy_file(VORLAGE, "Quor.dotx");
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->trigger();
+    EXPECT_EQ(meldungen.Texte, Texte{"T326"});
+    const auto teile = Paket(Pfade.Ergebnispfad + "/Quor.docx");
+    ASSERT_FALSE(teile.empty());
+    const std::string& typen = teile.at("[Content_Types].xml");
+    EXPECT_NE(typen.find(DOKUMENT_HAUPTTEIL), std::string::npos);
+    EXPECT_EQ(typen.find(VORLAGE_HAUPTTEIL), std::string::npos);
+    EXPECT_NE(typen.find("Extension=\"bmp\" ContentType=\"image/bmp\""), std::string::npos);
+
+    const std::string& rels = teile.at("word/_rels/document.xml.rels");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rels, m, std::regex(R"rx(<Relationship Id="([^"]+)" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="([^"]+)"/>)rx")));
+    const std::string id = m[1], ziel = m[2];
+    EXPECT_NE(rels.find("styles.xml"), std::string::npos);  // the template's own relationships stay
+    ASSERT_TRUE(teile.count("word/" + ziel)) << ziel;
+    QImage bild;
+    const std::string& medien = teile.at("word/" + ziel);
+    ASSERT_TRUE(bild.loadFromData(reinterpret_cast<const uchar*>(medien.data()), static_cast<int>(medien.size())));
+    EXPECT_EQ(bild.size(), Picture1().size());
+    EXPECT_EQ(Zeichnung_An_Marke(teile.at("word/document.xml")), id);
+    // the template's text is still there
+    EXPECT_NE(teile.at("word/document.xml").find(QString::fromUtf8("Feldstärkekarte").toStdString()), std::string::npos);
+    EXPECT_FALSE(fs::exists(Pfade.Ergebnispfad + "/Quor.docx.tmp"));
+}
+
+TEST_F(Kartenausgabe, ReportInJpegEmbedsTheJpeg) {
+    Programmeinstellungen.Bildformat = 2;
+    fs::copy_file(VORLAGE, "Quor.dotx");
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->trigger();
+    EXPECT_EQ(meldungen.Texte, Texte{"T326"});
+    EXPECT_TRUE(fs::exists(Pfade.Ergebnispfad + "/Quor.JPG"));
+    EXPECT_FALSE(fs::exists(Pfade.Ergebnispfad + "/Quor.BMP"));
+    const auto teile = Paket(Pfade.Ergebnispfad + "/Quor.docx");
+    EXPECT_NE(teile.at("[Content_Types].xml").find("Extension=\"jpg\" ContentType=\"image/jpeg\""), std::string::npos);
+    EXPECT_TRUE(teile.count("word/media/Quor_Karte1.jpg"));
+}
+
+TEST_F(Kartenausgabe, BookmarkBetweenParagraphsGetsAParagraphOfItsOwn) {
+    Vorlage_Mit_Dokument(VORLAGE, "Quor.dotx",
+                         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document xmlns:w=\"") + W_NS +
+                             "\"><w:body><w:p/><w:bookmarkStart w:id=\"3\" w:name=\"Picture\"/><w:bookmarkEnd w:id=\"3\"/>"
+                             "<w:sectPr/></w:body></w:document>");
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->trigger();
+    EXPECT_EQ(meldungen.Texte, Texte{"T326"});
+    const auto teile = Paket(Pfade.Ergebnispfad + "/Quor.docx");
+    EXPECT_NE(Zeichnung_An_Marke(teile.at("word/document.xml")), "");
+    EXPECT_NE(teile.at("word/document.xml").find("<w:p><w:r><w:drawing>"), std::string::npos);
+}
+
+struct Berichtsfehler {
+    const char* name;
+    int art;  // 0 no template, 1 no bookmark, 2 report folder missing, 3 not a package
+};
+const Berichtsfehler BERICHTSFEHLER[] = {{"no_template", 0}, {"no_bookmark", 1}, {"unwritable_report", 2}, {"broken_template", 3}};
+
+class Berichtfehler : public Kartenausgabe, public ::testing::WithParamInterface<Berichtsfehler> {};
+
+TEST_P(Berichtfehler, IsText327AndLeavesNoHalfReport) {
+    const int art = GetParam().art;
+    if (art == 1)
+        Vorlage_Mit_Dokument(VORLAGE, "Quor.dotx",
+                             std::string("<?xml version=\"1.0\"?><w:document xmlns:w=\"") + W_NS +
+                                 "\"><w:body><w:p><w:bookmarkStart w:id=\"0\" w:name=\"Anderes\"/></w:p></w:body></w:document>");
+    if (art == 2 || art == 3) fs::copy_file(VORLAGE, "Quor.dotx");
+    if (art == 3) std::ofstream("Quor.dotx", std::ios::trunc) << "kein Paket";
+    const std::string bericht = Pfade.Ergebnispfad + "/Quor.docx";
+    if (art == 2) Pfade.Ergebnispfad += "/fehlt";
+    else std::ofstream(bericht) << "alter Bericht";
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->setEnabled(true);
+    FunkProg_Fenster()->InWW->trigger();
+    EXPECT_EQ(meldungen.Texte, Texte{"T327"});
+    if (art == 2) {
+        EXPECT_FALSE(fs::exists(Pfade.Ergebnispfad));
+    } else {
+        EXPECT_EQ(Lesen(bericht), "alter Bericht");
+        EXPECT_FALSE(fs::exists(bericht + ".tmp"));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Bericht, Berichtfehler, ::testing::ValuesIn(BERICHTSFEHLER),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Kartenausgabe, ReportOpensInAWordProcessor) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) not installed";
+    if (!Poppler_Da()) GTEST_SKIP() << "poppler-utils not installed";
+    fs::copy_file(VORLAGE, "Quor.dotx");
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->trigger();
+    ASSERT_EQ(meldungen.Texte, Texte{"T326"});
+    const std::string profil = "-env:UserInstallation=file://" + ordner.path().toStdString() + "/lo-profil";
+    QProcess p;
+    p.start(soffice, {QString::fromStdString(profil), QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                      QStringLiteral("--outdir"), QString::fromStdString(pdfordner.string()),
+                      QString::fromStdString(Pfade.Ergebnispfad + "/Quor.docx")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(fs::exists(pdfordner / "Quor.pdf"));
+    const Pdfseite s = Pdf_Lesen(pdfordner / "Quor.pdf");
+    EXPECT_GT(s.bild_b, 0);  // the picture is in it
+}
+
+}  // namespace
+
+namespace {
+// The installed printers of this machine: none is the message, two or more the list; a machine
+// with exactly one would really print, so it is left out.
+TEST_F(Kartenausgabe, InstalledPrintersAreTheDefault) {
+    const QStringList installiert = QPrinterInfo::availablePrinterNames();
+    if (installiert.size() == 1) GTEST_SKIP() << "one printer installed: it would really print";
+    Druckerzugang_Setzen({});
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->BDRU->trigger();
+    if (installiert.isEmpty()) {
+        ASSERT_EQ(meldungen.Texte.size(), 1u);
+        EXPECT_NE(meldungen.Texte[0].find("kein Drucker"), std::string::npos);
+    } else {
+        ASSERT_NE(PrinterListe_Fenster(), nullptr);
+        EXPECT_EQ(PrinterListe_Fenster()->Druckerliste->count(), installiert.size());
+        PrinterListe_Fenster()->Abbruch->click();
+    }
+}
+}  // namespace
