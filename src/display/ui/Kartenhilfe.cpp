@@ -13,44 +13,21 @@
 #include "display/ui/Kartendialoge.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
+#include "platform/ui/Hilfetexte.h"
 #include "startup/Records.h"
 
 namespace {
 
 QString Text(int n) { return QString::fromStdString(Sprachtexte[n]); }
 
-constexpr Qt::WindowFlags OHNE_SYSTEMMENÜ = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-QFont Schrift(double punkte, bool fett) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
 QLabel* Zeile(QWidget* w, int nummer, const QString& text) {
-    auto* l = new QLabel(text, w);
-    l->setObjectName(QStringLiteral("Label%1").arg(nummer));
-    l->setFont(Schrift(11.25, false));
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return Hilfezeile(w, QStringLiteral("Label%1").arg(nummer), text);
 }
 
-QPushButton* Knopf(QWidget* w, const char* name, int text) {
-    auto* b = new QPushButton(Text(text), w);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setFont(Schrift(12, true));
-    return b;
-}
+QPushButton* Knopf(QWidget* w, const char* name, int text) { return Hilfeknopf(w, name, Text(text)); }
 
 QWidget* Neues_Fenster(const char* name, int breite_twips, int höhe_twips, int titel) {
-    auto* w = new QWidget(nullptr, OHNE_SYSTEMMENÜ);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setAttribute(Qt::WA_QuitOnClose, false);
-    w->setFixedSize(Twips_Zu_Pixel(breite_twips), Twips_Zu_Pixel(höhe_twips));
-    w->setWindowTitle(Text(titel));
-    Fenster_Zentrieren(w);
-    return w;
+    return Hilfefenster_Neu(name, breite_twips, höhe_twips, Text(titel));
 }
 
 QPointer<QWidget> fuProH;

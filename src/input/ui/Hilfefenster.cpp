@@ -15,6 +15,7 @@
 
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
+#include "platform/ui/Hilfetexte.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Records.h"
 
@@ -23,42 +24,21 @@ namespace {
 std::string T(int n) { return Sprachtexte[n]; }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr Qt::WindowFlags OHNE_SYSTEMMENÜ = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-QFont Schrift(double punkte, bool fett) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
 std::map<std::string, QWidget*>& Fenster() {
     static std::map<std::string, QWidget*> f;
     return f;
 }
 
 QLabel* Zeile(QWidget* w, const char* name, const std::string& text, double punkte = 11.25, bool fett = false) {
-    auto* l = new QLabel(Q(text), w);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setFont(Schrift(punkte, fett));
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return Hilfezeile(w, QString::fromUtf8(name), Q(text), punkte, fett);
 }
 
 QPushButton* Knopf(QWidget* w, const char* name, const std::string& text, double punkte = 12) {
-    auto* b = new QPushButton(Q(text), w);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setFont(Schrift(punkte, true));
-    return b;
+    return Hilfeknopf(w, name, Q(text), punkte);
 }
 
 QWidget* Neues_Fenster(const char* name, int breite_twips, int höhe_twips, int titel) {
-    auto* w = new QWidget(nullptr, OHNE_SYSTEMMENÜ);
-    w->setObjectName(QString::fromUtf8(name));
-    w->setAttribute(Qt::WA_QuitOnClose, false);
-    w->setFixedSize(Twips_Zu_Pixel(breite_twips), Twips_Zu_Pixel(höhe_twips));
-    w->setWindowTitle(Q(T(titel)));
-    Fenster_Zentrieren(w);
+    QWidget* w = Hilfefenster_Neu(name, breite_twips, höhe_twips, Q(T(titel)));
     Fenster()[name] = w;
     return w;
 }
