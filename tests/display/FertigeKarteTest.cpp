@@ -532,4 +532,46 @@ TEST_F(Fertige_Karte, ColourDialogApplyRecoloursTheMap) {
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 
+// A catalogue pattern of 20 dB towards the back weakens the cells behind the antenna by exactly
+// that, and leaves the cells in front as the omnidirectional run has them.
+TEST_F(Fertige_Karte, CataloguePatternWeakensTheCellsBehindTheAntenna) {
+    Fertig();
+    const auto rund = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(rund.size(), 219u * 197u);
+    Anzeige_Verlassen();
+    Entladenes_Löschen();
+
+    // 0 dB within 80 degrees of north (the azimuth 0), 20 dB from 100 to 260 degrees
+    Diagrammtabelle muster{};
+    for (int i = 0; i < 3600; ++i) {
+        const double a = i / 10.0, ab = std::min(a, 360 - a);  // angle off the main direction
+        muster[static_cast<size_t>(i)] = static_cast<float>(ab <= 80 ? 0 : ab >= 100 ? 20 : (ab - 80));
+    }
+    auto& f = Funkstelle;
+    f.Diagrammart_Horizontal[0] = "CAT";
+    f.Katalogantenne_Horizontal[0] = "Richtantenne";
+    f.Antennen_Azimut_Text[0] = "0";
+    Stationsdiagramme[0].Katalogdiagramm_Horizontal = muster;
+    Antennendiagramme.Katalogdiagramm_Horizontal = muster;
+    Fertig();
+    const auto gerichtet = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(gerichtet.size(), rund.size());
+
+    int hinten = 0, vorn = 0;
+    for (size_t i = 0; i < rund.size(); ++i) {
+        const double dn = rund[i].breite - 41.5, de = (rund[i].länge + 81.6) * std::cos(41.5 * M_PI / 180);
+        if (std::hypot(dn, de) < 0.01) continue;  // near the station the path is a few points only
+        const double richtung = std::atan2(de, dn) * 180 / M_PI;  // from north, east positive
+        if (std::fabs(richtung) > 120) {
+            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, 20.0, 0.011) << i;
+            ++hinten;
+        } else if (std::fabs(richtung) < 60) {
+            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, 0.0, 0.011) << i;
+            ++vorn;
+        }
+    }
+    EXPECT_GT(hinten, 5000);
+    EXPECT_GT(vorn, 5000);
+}
+
 }  // namespace
