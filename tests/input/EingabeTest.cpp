@@ -496,6 +496,19 @@ TEST_F(EingabeFixture, RiFuHältDenBezugAufIBeiJederArtDesFüllens) {
     EXPECT_EQ(Text("BezA"), "E");
 }
 
+// Destroying the form is no leaving of the box that has the focus: no handler of the form may run
+// while its members go (they would work on freed controls).
+TEST_F(EingabeFixture, ZerstörtMitDemFokusInDerModellboxLäuftKeinHandler) {
+    Laden();
+    Tippen("BerMA", "R");
+    Text_Setzen(W("BerMA"), "T55");  // a list entry: the box's line edit reports it when it loses the focus
+    ASSERT_EQ(Fokus(), W("BerMA"));
+    Laufparameter.Modellname = "";  // what the model switch would set again
+    form.reset();
+    EXPECT_EQ(Laufparameter.Modellname, "");
+    EXPECT_TRUE(rek.Texte.empty());
+}
+
 TEST_F(EingabeFixture, FelderLeerenBeimVerlassenDerAnzeige) {
     Laden();
     for (const char* n : {"Fst_Name", "Deg1", "Deg2", "Min1", "TxAh", "RxAh", "TxF", "KaDä", "ErsteE", "SetLE"})

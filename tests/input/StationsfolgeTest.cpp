@@ -154,6 +154,40 @@ TEST_F(Stationsfolge, RiFuHältDenBezugAufIUndDieERPEnthältDie215dB) {
 
 // ---------------------------------------------------------------- several stations
 
+// The form is hidden after the first station and shown again for the second, as the commit does.
+// A window system that activates asynchronously (X11) must still give it the focus, or its boxes
+// get no focus events and no leave check runs. Nothing here activates the form by hand: the test
+// only waits for what a user waits for before typing.
+TEST_F(Stationsfolge, ZweiteStationPrüftBeimVerlassenWieDieErste) {
+    Laufparameter.Anzahl_Funkstellen = 2;
+    Laden_Mit_Aktivierung();
+    Station_Tippen("A", "48", "2", "150");
+    Klicken("WeiterB");
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, 5000)) << "the re-shown form stays inactive";
+
+    // frequency below 30 MHz, left by Tab
+    QWidget* txf = W("TxF");
+    txf->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([txf] { return txf->hasFocus(); }, 5000));
+    QTest::keyClicks(txf, "29");
+    QTest::keyClick(txf, Qt::Key_Tab);
+    EXPECT_EQ(rek.Texte, Texte{"T298"});
+    EXPECT_EQ(Text("TxF"), "");
+    EXPECT_EQ(Fokus(), txf);
+
+    // a unit not in the list, left by a click into another box
+    rek.Texte.clear();
+    Tippen("TxLD", "yy");
+    Klicken("KaDä");
+    EXPECT_EQ(rek.Texte, Texte{"T299\r\nT300\r\nT301"});
+    EXPECT_EQ(Text("TxLD"), "");
+    EXPECT_EQ(Fokus(), W("TxLD"));
+}
+
+
 TEST_F(Stationsfolge, DreiStationenOhneGemeinsameFrequenzZurMehrfachberechnung) {
     Laufparameter.Anzahl_Funkstellen = 3;
     Laden_Mit_Aktivierung();

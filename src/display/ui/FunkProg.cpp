@@ -9,6 +9,7 @@
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
+#include "platform/ui/Steuerereignisse.h"
 #include "run/Mehrfachlauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
@@ -225,6 +226,7 @@ FunkProg::FunkProg() {
 }
 
 FunkProg::~FunkProg() {
+    Ereignisse_Trennen(this);  // no handler of the window while its controls go
     if (geladen == this) geladen = nullptr;
     if (!geladen) Kartenmenüs.Geändert = nullptr;
 }

@@ -151,6 +151,10 @@ Eingabe::Eingabe() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     Text_Setzen(BerMA, Sprachtexte[54]);
 }
 
+// Deleting the controls moves the focus out of them, and a model box that loses it reports a pick:
+// none of that may reach the form once its members are gone.
+Eingabe::~Eingabe() { Ereignisse_Trennen(this); }
+
 void Eingabe::Steuerelemente_Anlegen() {
     auto* m = new QWidget(this);
     m->setObjectName(QStringLiteral("Formfläche"));

@@ -19,6 +19,11 @@ class QWidget;
 // GotFocus and LostFocus of a control (either may be empty).
 void Fokus_Verbinden(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren);
 
+// Takes every handler of a window's controls away: the filters above and the connections of its
+// controls to the window or to themselves. A window calls it first in its destructor, since
+// deleting its controls moves the focus and reports picks while its own members are gone.
+void Ereignisse_Trennen(QWidget* fenster);
+
 // Enter in w moves the focus to the first control after it along the chain that can take it; the
 // chain gives each control's successor (nullptr at its end). No later control: the focus stays.
 using Enternachfolger = std::function<QWidget*(QWidget*)>;
