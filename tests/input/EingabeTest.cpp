@@ -127,6 +127,10 @@ TEST_F(EingabeFixture, KoordinatenblockNachReihenfolgeUndMinutenformat) {
     Laden();
     Tippen("Deg1", "12");
     Tippen("Sec1", "30");
+    // what the minute and seconds boxes hold after each activation: a change of the minute format
+    // converts them (decimal minutes without seconds), a change of the order leaves them
+    const std::pair<const char*, const char*> minuten_sekunden[] = {{"0", "30"}, {"0.500", ""}, {"00", "30.0"}, {"0.500", ""}};
+    int zeile = 0;
     for (auto& a : t) {
         Programmeinstellungen.Länge_Zuerst = a.länge_zuerst;
         Programmeinstellungen.Minuten_Dezimal = a.minuten_dezimal;
@@ -150,9 +154,10 @@ TEST_F(EingabeFixture, KoordinatenblockNachReihenfolgeUndMinutenformat) {
         EXPECT_EQ(W("Sec2")->isVisible(), a.sekunden);
         EXPECT_EQ(W("Min1")->width(), a.min_breite);
         EXPECT_EQ(W("Min2")->width(), a.min_breite);
-        // the typed texts are never touched
         EXPECT_EQ(Text("Deg1"), "12");
-        EXPECT_EQ(Text("Sec1"), "30");
+        EXPECT_EQ(Text("Min1"), minuten_sekunden[zeile].first);
+        EXPECT_EQ(Text("Sec1"), minuten_sekunden[zeile].second);
+        ++zeile;
     }
     EXPECT_TRUE(rek.Texte.empty());
 }

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <cmath>
+#include <utility>
+
 #include "catalogue/Funkstellenkatalog.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "input/ui/Fenster_Vorläufig.h"
@@ -446,6 +449,7 @@ void Eingabe::Form_Activate() {
         ZählL->show();
     }
 
+    Minutenformat_Angleichen();
     // coordinate block: the order changes captions and letters, the minute format the seconds
     bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;
     bool dezimal = Programmeinstellungen.Minuten_Dezimal == 1;
@@ -492,6 +496,28 @@ void Eingabe::Form_Activate() {
     SLH->setText(T(78));
 
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Eingabe::Minutenformat_Angleichen() {
+    // The boxes are brought into a changed minute format at once, so that what the user types
+    // next is never mixed with a text of the other format (hidden seconds would be added).
+    auto& st = Eingabesteuerung;
+    const int16_t jetzt = Programmeinstellungen.Minuten_Dezimal;
+    if (st.Koordinatenformat_Gespeichert == jetzt) return;
+    for (auto [minuten, sekunden] : {std::pair{Min1, Sec1}, std::pair{Min2, Sec2}}) {
+        const std::string m = Text_Von(minuten), s = Text_Von(sekunden);
+        if (m.empty() && s.empty()) continue;
+        const double mw = Zahlwert(m), sw = Zahlwert(s);
+        if (jetzt == 1) {
+            Text_Setzen(minuten, Format(mw + sw / 60, "#0.000"));
+            Text_Setzen(sekunden, "");
+        } else {
+            const double ganz = std::floor(mw);
+            Text_Setzen(minuten, Format(ganz, "00"));
+            Text_Setzen(sekunden, Format((mw - ganz) * 60, "#0.0"));
+        }
+    }
+    st.Koordinatenformat_Gespeichert = jetzt;
 }
 
 void Eingabe::Zeitzeile_Zeigen() {

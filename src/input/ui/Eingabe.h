@@ -147,6 +147,7 @@ private:
     void Ereignisse_Verbinden();
     void Platzieren(const Platzierung& p);
     void Zeitzeile_Zeigen();
+    void Minutenformat_Angleichen();
     void Modell_Umschalten();
     void Feld_Change(Feld f);
     void Feld_LostFocus(Feld f);
