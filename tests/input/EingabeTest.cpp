@@ -127,9 +127,10 @@ TEST_F(EingabeFixture, KoordinatenblockNachReihenfolgeUndMinutenformat) {
     Laden();
     Tippen("Deg1", "12");
     Tippen("Sec1", "30");
+    Gehen_Nach("Deg2");  // a box hidden while it has the focus is left, and takes its default
     // what the minute and seconds boxes hold after each activation: a change of the minute format
     // converts them (decimal minutes without seconds), a change of the order leaves them
-    const std::pair<const char*, const char*> minuten_sekunden[] = {{"0", "30"}, {"0.500", ""}, {"00", "30.0"}, {"0.500", ""}};
+    const std::pair<const char*, const char*> minuten_sekunden[] = {{"", "30"}, {"0.500", ""}, {"00", "30.0"}, {"0.500", ""}};
     int zeile = 0;
     for (auto& a : t) {
         Programmeinstellungen.Länge_Zuerst = a.länge_zuerst;
