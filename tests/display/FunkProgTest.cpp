@@ -177,6 +177,22 @@ TEST_F(FunkProgFenster, PanelRowsStandAtTheirFractions) {
     EXPECT_EQ(Vordergrund(f->LabTxKoo), QColor(180, 0, 90));
 }
 
+// A station name is shown as it was typed or read, never as markup; so is every label's text.
+TEST_F(FunkProgFenster, NamesAndTextsAreShownAsPlainText) {
+    Funkstelle.Funkstelle_Name[0] = "<img src='x.png'><b>Nord</b>";
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->FPTxNam->text(), "<img src='x.png'><b>Nord</b>");
+    EXPECT_EQ(f->FPTxNam->textFormat(), Qt::PlainText);
+    for (QLabel* l : f->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    // a label of any other window as well
+    QLabel anderes(QStringLiteral("<i>Kanal 5</i>"));
+    anderes.show();
+    EXPECT_EQ(anderes.textFormat(), Qt::PlainText);
+    EXPECT_GT(anderes.sizeHint().width(), QFontMetrics(anderes.font()).horizontalAdvance(QStringLiteral("Kanal 5")));
+}
+
 TEST_F(FunkProgFenster, PatternRowsFollowEachPlanesKind) {
     Funkstelle.Diagrammart_Horizontal[0] = "ND";
     Funkstelle.Diagrammart_Vertikal[0] = "HCM";

@@ -98,6 +98,7 @@ int Programm_Starten(QApplication& app, int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Quor"));
     Meldungsfenster_Einrichten();
     Schriften_Einrichten();
+    Beschriftungen_Schlicht();
     int status = Programmstart_Ablauf(Argumenttext(argc, argv));
     if (status >= 0) return status;
     return app.exec();
