@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Bildschirm.h"
+#include "platform/ui/Steuerereignisse.h"
 
 // One application object for every test; windows are created on the offscreen platform with a
 // fixed 1024 x 768 screen unless the caller chose a platform.
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUOR_SOURCE_DIR "/tests/fixtures/screen-1024x768.json");
     QApplication app(argc, argv);
-    Beschriftungen_Schlicht();  // as the program's start does
+    // as the program's start does
+    Beschriftungen_Schlicht();
+    Knopfbedienung_Einrichten();
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -109,7 +110,34 @@ public:
     bool läuft = false;
 };
 
+class Knopfbedienung : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* knopf = qobject_cast<QPushButton*>(o);
+        if (!knopf) return false;
+        if (e->type() == QEvent::FocusIn) {
+            knopf->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            knopf->update();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!k->isAutoRepeat() && knopf->isEnabled() && knopf->isVisible()) knopf->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void Knopfbedienung_Einrichten() {
+    static Knopfbedienung* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new Knopfbedienung;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void Fokus_Verbinden(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren) {
     w->installEventFilter(new Fokusfilter(w, std::move(erhalten), std::move(verloren)));

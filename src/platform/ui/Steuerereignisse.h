@@ -16,6 +16,11 @@ class QComboBox;
 class QRadioButton;
 class QWidget;
 
+// Buttons of every window: Return and keypad Enter press the focused button as Space does, and a
+// focused button always shows its focus mark (the style draws it only after a Tab otherwise, and
+// the Enter chain moves the focus by code). Done once for the application.
+void Knopfbedienung_Einrichten();
+
 // GotFocus and LostFocus of a control (either may be empty).
 void Fokus_Verbinden(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren);
 
