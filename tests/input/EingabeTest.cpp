@@ -1,6 +1,8 @@
 // The input form driven through its real widgets on the offscreen 1024 x 768 screen.
 #include "EingabeFixture.h"
 
+#include <QMenuBar>
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -105,6 +107,25 @@ TEST_F(EingabeFixture, SchriftenFettTimesNewRomanInDerAllgemeinenGröße) {
     QFont kopf = W("TitelT")->font();
     EXPECT_EQ(kopf.family(), "Times New Roman");
     EXPECT_EQ(kopf.pointSize(), 12);
+}
+
+// The captions of one row stand on one line, whatever their horizontal alignment; the menu bar
+// keeps the platform's menu font (the form's own bold font is for its controls).
+TEST_F(EingabeFixture, BeschriftungenEinerZeileStehenAufEinerHöheUndDasMenüInDerMenüschrift) {
+    Laden();
+    const QRect senderleistung = W("TxLT")->geometry();
+    for (const char* n : {"SLWT", "DimT", "KaDT"}) {
+        auto* l = qobject_cast<QLabel*>(W(n));
+        ASSERT_EQ(l->geometry().top(), senderleistung.top()) << n;
+        ASSERT_EQ(l->geometry().height(), senderleistung.height()) << n;
+    }
+    for (QLabel* l : form->findChildren<QLabel*>())
+        EXPECT_EQ(l->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter) << l->objectName().toStdString();
+    const QFont menü = form->menuBar()->font(), plattform = QApplication::font(form->menuBar());
+    EXPECT_EQ(menü.family(), plattform.family());
+    EXPECT_EQ(menü.pointSizeF(), plattform.pointSizeF());
+    EXPECT_EQ(menü.bold(), plattform.bold());
+    EXPECT_NE(menü.family(), form->font().family());
 }
 
 // ---------------------------------------------------------------- activation

@@ -1,6 +1,7 @@
 #include "input/ui/Eingabe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -164,16 +165,16 @@ void Eingabe::Steuerelemente_Anlegen() {
     setCentralWidget(m);
 
     TitelT = Neu<QLabel>("TitelT", m);
-    TitelT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitelT->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     VersiT = Neu<QLabel>("VersiT", m);
-    VersiT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    VersiT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VTxt = Neu<QLabel>("VTxt", m);
     ZählL = Neu<QLabel>("ZählL", m);
     FuNaTxt = Neu<QLabel>("FuNaTxt", m);
     Fst_Name = Neu<QLineEdit>("Fst_Name", m);
     Fst_Name->setMaxLength(50);
     GKoTxt = Neu<QLabel>("GKoTxt", m);
-    GKoTxt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    GKoTxt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     LL1 = Neu<QLabel>("LL1", m);
     LL2 = Neu<QLabel>("LL2", m);
@@ -195,7 +196,7 @@ void Eingabe::Steuerelemente_Anlegen() {
     Sec2 = Neu<QLineEdit>("Sec2", m);
 
     AntHT = Neu<QLabel>("AntHT", m);
-    AntHT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AntHT->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     SenderT = Neu<QLabel>("SenderT", m);
     RxT = Neu<QLabel>("RxT", m);
     TxAh = Neu<QLineEdit>("TxAh", m);
@@ -212,19 +213,19 @@ void Eingabe::Steuerelemente_Anlegen() {
     MSLH = Neu<QPushButton>("MSLH", m);
     MSLH->setText(QStringLiteral("?"));
     SFT = Neu<QLabel>("SFT", m);
-    SFT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SFT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxF = Neu<QLineEdit>("TxF", m);
     MHzT = Neu<QLabel>("MHzT", m);
     MHzT->setText(QStringLiteral("MHz"));
     TxLT = Neu<QLabel>("TxLT", m);
     SLWT = Neu<QLabel>("SLWT", m);
-    SLWT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SLWT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxLstg = Neu<QLineEdit>("TxLstg", m);
     DimT = Neu<QLabel>("DimT", m);
-    DimT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    DimT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxLD = Neu<QComboBox>("TxLD", m);
     KaDT = Neu<QLabel>("KaDT", m);
-    KaDT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    KaDT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     KaDä = Neu<QLineEdit>("KaDä", m);
     dBT1 = Neu<QLabel>("dBT1", m);
     dBT1->setText(QStringLiteral("dB"));
@@ -233,7 +234,7 @@ void Eingabe::Steuerelemente_Anlegen() {
     dBT2 = Neu<QLabel>("dBT2", m);
     dBT2->setText(QStringLiteral("dB"));
     ABT = Neu<QLabel>("ABT", m);
-    ABT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ABT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BezA = Neu<QComboBox>("BezA", m);
 
     AntHDT = Neu<QLabel>("AntHDT", m);
@@ -296,7 +297,14 @@ void Eingabe::Steuerelemente_Anlegen() {
     InFuStB = Neu<QPushButton>("InFuStB", m);
     WeiterB = Neu<QPushButton>("WeiterB", m);
 
-    // menu bar
+    // menu bar, in the platform's menu font rather than the form's
+    // (every property set explicitly, or the form's bold serif font would fill them in)
+    QFont menü = QApplication::font(menuBar());
+    menü.setFamilies(menü.families().isEmpty() ? QStringList{menü.family()} : menü.families());
+    menü.setPointSizeF(menü.pointSizeF());
+    menü.setWeight(menü.weight());
+    menü.setItalic(menü.italic());
+    menuBar()->setFont(menü);
     EingabeDatei = menuBar()->addMenu(QString());
     EingabeDatei->setObjectName(QStringLiteral("EingabeDatei"));
     HCM2A = EingabeDatei->addAction(QString());
