@@ -403,6 +403,19 @@ TEST_F(FunkProgFenster, CentreChoicePlacesTheStationHalvesToEven) {
     EXPECT_EQ(Laufstarts, 1);
 }
 
+// The prompt stands on the frame's bottom line; what the user sees there (the surface with its
+// labels on top) keeps the whole line.
+TEST_F(FunkProgFenster, PromptLeavesTheBottomLineOfTheFrame) {
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    QTest::mouseClick(f->SePosW, Qt::LeftButton);
+    ASSERT_TRUE(f->LabSePosMan->isVisible());
+    ASSERT_EQ(f->LabSePosMan->y(), 663);
+    const QImage sicht = f->Fläche->grab().toImage();
+    for (int x = 61; x <= 717; ++x) ASSERT_TRUE(Gesetzt(sicht, x, 663)) << x;
+    EXPECT_FALSE(Gesetzt(sicht, 400, 662));
+}
+
 TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();

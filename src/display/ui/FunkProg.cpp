@@ -133,6 +133,8 @@ FunkProg::FunkProg() {
     SePosW = new QPushButton(Fläche);
     SePosW->setObjectName(QStringLiteral("SePosW"));
     LabSePosMan = Beschriftung("LabSePosMan");
+    // it stands on the frame's bottom line: no background of its own, so the line shows through
+    LabSePosMan->setAutoFillBackground(false);
     LabSePosMan->hide();
 
     // side panel
