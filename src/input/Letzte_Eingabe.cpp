@@ -135,7 +135,16 @@ void Letzte_Eingabe_Lesen(Eingabeformular& form) {
         st.Katalogauswahl_Aus = NEIN;
     };
 
-    for (std::string* feld : Eingabesatz_Felder(i))
+    // The run values (receiving height, model, time, thresholds, side length) are shared by all
+    // stations and taken with the first one; for a later station they are read past, so the
+    // locked boxes and the checks that depend on the model keep station 0's values.
+    auto felder = Eingabesatz_Felder(i);
+    std::array<std::string, 7> übergangen;
+    if (i > 0) {
+        size_t n = 0;
+        for (size_t item : {11u, 27u, 28u, 29u, 30u, 31u, 32u}) felder[item - 1] = &übergangen[n++];
+    }
+    for (std::string* feld : felder)
         if (!leser.Lesen(*feld)) return abbrechen();
     int16_t reihenfolge = 0, format = 0;
     // the texts are stored by meaning, so the order they were shown in does not matter

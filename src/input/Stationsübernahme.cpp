@@ -69,7 +69,9 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
         (breite ? f.Breite_NS : f.Länge_EW)[i] = form.Text(g->halbkugel);
         if (umwandeln) Minuten_Umwandeln(form, *g);
         (breite ? f.Breite_Minuten : f.Länge_Minuten)[i] = form.Text(g->minuten);
-        (breite ? f.Breite_Sekunden : f.Länge_Sekunden)[i] = form.Text(g->sekunden);
+        // decimal minutes have no seconds, whatever a hidden seconds box still holds
+        (breite ? f.Breite_Sekunden : f.Länge_Sekunden)[i] =
+            Programmeinstellungen.Minuten_Dezimal == 1 ? std::string("0") : form.Text(g->sekunden);
     }
     st.Koordinatenformat_Gespeichert = Programmeinstellungen.Minuten_Dezimal;
 
@@ -140,6 +142,13 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
     if (gewinn < -20 || gewinn > 70) return fehler(T[303], Kasten::AntGW);
     f.Gewinn_Bezug[i] = form.Text(Kasten::BezA);
     Vorgabe_Setzen(f.Gewinn_Bezug[i], Vorgabe::Gewinn_Bezug);
+    // the fixed-link model refers the gain to the isotropic radiator, whatever filled the box
+    const std::string modelltext = form.Text(Kasten::BerMA);
+    const bool rifu = modelltext == T[55] || (modelltext != T[54] && l.Modellname == MODELL_RIFU);
+    if (rifu && f.Gewinn_Bezug[i] != "I") {
+        f.Gewinn_Bezug[i] = "I";
+        form.Text_Setzen(Kasten::BezA, "I");
+    }
     f.ERP_Funkstelle[i] = ERP_Berechnen(P, einheit, f.Kabeldämpfung[i], f.Antennengewinn[i], f.Gewinn_Bezug[i]);
 
     // 16. a plane without a chosen option is omnidirectional

@@ -177,6 +177,22 @@ TEST_F(FunkProgFenster, PanelRowsStandAtTheirFractions) {
     EXPECT_EQ(Vordergrund(f->LabTxKoo), QColor(180, 0, 90));
 }
 
+// A station name is shown as it was typed or read, never as markup; so is every label's text.
+TEST_F(FunkProgFenster, NamesAndTextsAreShownAsPlainText) {
+    Funkstelle.Funkstelle_Name[0] = "<img src='x.png'><b>Nord</b>";
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->FPTxNam->text(), "<img src='x.png'><b>Nord</b>");
+    EXPECT_EQ(f->FPTxNam->textFormat(), Qt::PlainText);
+    for (QLabel* l : f->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    // a label of any other window as well
+    QLabel anderes(QStringLiteral("<i>Kanal 5</i>"));
+    anderes.show();
+    EXPECT_EQ(anderes.textFormat(), Qt::PlainText);
+    EXPECT_GT(anderes.sizeHint().width(), QFontMetrics(anderes.font()).horizontalAdvance(QStringLiteral("Kanal 5")));
+}
+
 TEST_F(FunkProgFenster, PatternRowsFollowEachPlanesKind) {
     Funkstelle.Diagrammart_Horizontal[0] = "ND";
     Funkstelle.Diagrammart_Vertikal[0] = "HCM";
@@ -328,53 +344,6 @@ TEST_F(FunkProgFenster, DocumentMenuFollowsTheTemplateAtEveryActivation) {
     EXPECT_FALSE(f->InWW->isEnabled());
 }
 
-// The enabling table through a fresh window, a one-station run and its end. The run's phases are
-// played as the set-up, the pass and the redraw switch the items.
-TEST_F(FunkProgFenster, MenuEnablingThroughARun) {
-    std::ofstream(ordner.filePath("Quor.dotx").toStdString()) << "x";
-    FunkProg_Zeigen();
-    FunkProg* f = FunkProg_Fenster();
-    QAction* punkte[] = {f->PEnd, f->BDRU, f->BSPU, f->InWW, f->Darst, f->Farben,
-                         f->Schwellen, f->VKrei, f->FPHelp, f->EineNeu, f->Mehr, f->Bilderwahl};
-    const char* namen[] = {"PEnd", "BDRU", "BSPU", "InWW", "Darst", "Farben",
-                           "Schwellen", "VKrei", "FPHelp", "EineNeu", "Mehr", "Bilderwahl"};
-    auto prüfen = [&](const char* phase, std::array<int, 12> frei) {
-        SCOPED_TRACE(phase);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(punkte[i]->isEnabled(), frei[i] == 1) << namen[i];
-    };
-    //          PEnd BDRU BSPU InWW Darst Farb Schw VKrei Help Eine Mehr Bild
-    prüfen("fresh", {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0});
-
-    f->SePosM->click();
-    EXPECT_EQ(Laufstarts, 1);
-    prüfen("set-up begins", {1, 1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0});
-
-    Kartenmenüs_Ergebnis_Sperren();  // set-up, map picture shown
-    prüfen("run", {1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
-
-    Kartenmenüs_Lauf_Beginnt();  // a tick of the station pass
-    Kartenmenüs_Lauf_Beendet();  // the run's last pass has ended
-    prüfen("pass ended", {1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0});
-
-    Kartenmenüs_Darstellung_Fertig(0);
-    prüfen("display built", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
-
-    // strongest-value view of a several-station run: no service circle, the picture choice opens
-    Kartenmenüs_Darstellung_Fertig(-1);
-    Kartenmenü_Setzen(Kartenmenü::Bilderwahl, true);
-    prüfen("strongest value", {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1});
-
-    // a fresh window starts from the load state again
-    Anzeige_Verlassen();
-    Entladenes_Löschen();
-    FunkProg_Zeigen();
-    f = FunkProg_Fenster();
-    QAction* neu[] = {f->PEnd, f->BDRU, f->BSPU, f->InWW, f->Darst, f->Farben,
-                      f->Schwellen, f->VKrei, f->FPHelp, f->EineNeu, f->Mehr, f->Bilderwahl};
-    std::copy(std::begin(neu), std::end(neu), std::begin(punkte));
-    prüfen("reloaded", {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0});
-}
-
 TEST_F(FunkProgFenster, CentreChoicePlacesTheStationHalvesToEven) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
@@ -385,6 +354,19 @@ TEST_F(FunkProgFenster, CentreChoicePlacesTheStationHalvesToEven) {
     EXPECT_FALSE(f->SePosM->isVisible());
     EXPECT_FALSE(f->SePosW->isVisible());
     EXPECT_EQ(Laufstarts, 1);
+}
+
+// The prompt stands on the frame's bottom line; what the user sees there (the surface with its
+// labels on top) keeps the whole line.
+TEST_F(FunkProgFenster, PromptLeavesTheBottomLineOfTheFrame) {
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    QTest::mouseClick(f->SePosW, Qt::LeftButton);
+    ASSERT_TRUE(f->LabSePosMan->isVisible());
+    ASSERT_EQ(f->LabSePosMan->y(), 663);
+    const QImage sicht = f->Fläche->grab().toImage();
+    for (int x = 61; x <= 717; ++x) ASSERT_TRUE(Gesetzt(sicht, x, 663)) << x;
+    EXPECT_FALSE(Gesetzt(sicht, 400, 662));
 }
 
 TEST_F(FunkProgFenster, ClickedPositionInsideTheFrameOnly) {

@@ -63,6 +63,19 @@ TEST_F(AnzFunkst, SiebenStationenBisZumEingabeformular) {
     EXPECT_TRUE(rek.Texte.empty());
 }
 
+// The keyboard alone: a count, Enter to the button, Enter on the button.
+TEST_F(AnzFunkst, ZweimalEnterFührtZumFormular) {
+    Zeigen();
+    QTest::keyClicks(a->Anzahl, "3");
+    QTest::keyClick(a->Anzahl, Qt::Key_Return);
+    ASSERT_EQ(Fokus(), a->ANZFUSTWEITER);
+    QTest::keyClick(a->ANZFUSTWEITER, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(Eingabe_Fenster()->isVisible());
+    EXPECT_EQ(Laufparameter.Anzahl_Funkstellen, 3);
+}
+
 TEST_F(AnzFunkst, ZiffernprüfungBeimTippenUndEinfügen) {
     struct { const char* text; bool einfügen; Texte meldungen; const char* danach; } t[] = {
         {"123", false, {"T280"}, "12"},

@@ -1,6 +1,8 @@
 // The input form driven through its real widgets on the offscreen 1024 x 768 screen.
 #include "EingabeFixture.h"
 
+#include <QMenuBar>
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -113,6 +115,25 @@ TEST_F(EingabeFixture, SchriftenFettTimesNewRomanInDerAllgemeinenGröße) {
     EXPECT_EQ(kopf.pointSize(), 12);
 }
 
+// The captions of one row stand on one line, whatever their horizontal alignment; the menu bar
+// keeps the platform's menu font (the form's own bold font is for its controls).
+TEST_F(EingabeFixture, BeschriftungenEinerZeileStehenAufEinerHöheUndDasMenüInDerMenüschrift) {
+    Laden();
+    const QRect senderleistung = W("TxLT")->geometry();
+    for (const char* n : {"SLWT", "DimT", "KaDT"}) {
+        auto* l = qobject_cast<QLabel*>(W(n));
+        ASSERT_EQ(l->geometry().top(), senderleistung.top()) << n;
+        ASSERT_EQ(l->geometry().height(), senderleistung.height()) << n;
+    }
+    for (QLabel* l : form->findChildren<QLabel*>())
+        EXPECT_EQ(l->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter) << l->objectName().toStdString();
+    const QFont menü = form->menuBar()->font(), plattform = QApplication::font(form->menuBar());
+    EXPECT_EQ(menü.family(), plattform.family());
+    EXPECT_EQ(menü.pointSizeF(), plattform.pointSizeF());
+    EXPECT_EQ(menü.bold(), plattform.bold());
+    EXPECT_NE(menü.family(), form->font().family());
+}
+
 // ---------------------------------------------------------------- activation
 
 struct Anordnung {
@@ -133,6 +154,11 @@ TEST_F(EingabeFixture, KoordinatenblockNachReihenfolgeUndMinutenformat) {
     Laden();
     Tippen("Deg1", "12");
     Tippen("Sec1", "30");
+    Gehen_Nach("Deg2");  // a box hidden while it has the focus is left, and takes its default
+    // what the minute and seconds boxes hold after each activation: a change of the minute format
+    // converts them (decimal minutes without seconds), a change of the order leaves them
+    const std::pair<const char*, const char*> minuten_sekunden[] = {{"", "30"}, {"0.500", ""}, {"00", "30.0"}, {"0.500", ""}};
+    int zeile = 0;
     for (auto& a : t) {
         Programmeinstellungen.Länge_Zuerst = a.länge_zuerst;
         Programmeinstellungen.Minuten_Dezimal = a.minuten_dezimal;
@@ -156,9 +182,10 @@ TEST_F(EingabeFixture, KoordinatenblockNachReihenfolgeUndMinutenformat) {
         EXPECT_EQ(W("Sec2")->isVisible(), a.sekunden);
         EXPECT_EQ(W("Min1")->width(), a.min_breite);
         EXPECT_EQ(W("Min2")->width(), a.min_breite);
-        // the typed texts are never touched
         EXPECT_EQ(Text("Deg1"), "12");
-        EXPECT_EQ(Text("Sec1"), "30");
+        EXPECT_EQ(Text("Min1"), minuten_sekunden[zeile].first);
+        EXPECT_EQ(Text("Sec1"), minuten_sekunden[zeile].second);
+        ++zeile;
     }
     EXPECT_TRUE(rek.Texte.empty());
 }
@@ -500,6 +527,19 @@ TEST_F(EingabeFixture, RiFuHältDenBezugAufIBeiJederArtDesFüllens) {
     EXPECT_EQ(Text("BezA"), "I");
     Text_Setzen(W("BezA"), "E");
     EXPECT_EQ(Text("BezA"), "E");
+}
+
+// Destroying the form is no leaving of the box that has the focus: no handler of the form may run
+// while its members go (they would work on freed controls).
+TEST_F(EingabeFixture, ZerstörtMitDemFokusInDerModellboxLäuftKeinHandler) {
+    Laden();
+    Tippen("BerMA", "R");
+    Text_Setzen(W("BerMA"), "T55");  // a list entry: the box's line edit reports it when it loses the focus
+    ASSERT_EQ(Fokus(), W("BerMA"));
+    Laufparameter.Modellname = "";  // what the model switch would set again
+    form.reset();
+    EXPECT_EQ(Laufparameter.Modellname, "");
+    EXPECT_TRUE(rek.Texte.empty());
 }
 
 TEST_F(EingabeFixture, FelderLeerenBeimVerlassenDerAnzeige) {

@@ -152,6 +152,40 @@ TEST_F(Stationsfolge, RiFuHältDenBezugAufIUndDieERPEnthältDie215dB) {
 
 // ---------------------------------------------------------------- several stations
 
+// The form is hidden after the first station and shown again for the second, as the commit does.
+// A window system that activates asynchronously (X11) must still give it the focus, or its boxes
+// get no focus events and no leave check runs. Nothing here activates the form by hand: the test
+// only waits for what a user waits for before typing.
+TEST_F(Stationsfolge, ZweiteStationPrüftBeimVerlassenWieDieErste) {
+    Laufparameter.Anzahl_Funkstellen = 2;
+    Laden_Mit_Aktivierung();
+    Station_Tippen("A", "48", "2", "150");
+    Klicken("WeiterB");
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isActiveWindow(); }, 5000)) << "the re-shown form stays inactive";
+
+    // frequency below 30 MHz, left by Tab
+    QWidget* txf = W("TxF");
+    txf->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([txf] { return txf->hasFocus(); }, 5000));
+    QTest::keyClicks(txf, "29");
+    QTest::keyClick(txf, Qt::Key_Tab);
+    EXPECT_EQ(rek.Texte, Texte{"T298"});
+    EXPECT_EQ(Text("TxF"), "");
+    EXPECT_EQ(Fokus(), txf);
+
+    // a unit not in the list, left by a click into another box
+    rek.Texte.clear();
+    Tippen("TxLD", "yy");
+    Klicken("KaDä");
+    EXPECT_EQ(rek.Texte, Texte{"T299\r\nT300\r\nT301"});
+    EXPECT_EQ(Text("TxLD"), "");
+    EXPECT_EQ(Fokus(), W("TxLD"));
+}
+
+
 TEST_F(Stationsfolge, DreiStationenOhneGemeinsameFrequenzZurMehrfachberechnung) {
     Laufparameter.Anzahl_Funkstellen = 3;
     Laden_Mit_Aktivierung();
@@ -380,6 +414,72 @@ TEST_F(Stationsfolge, LetzteEingabeFürDieZweiteStationLässtDieGeteiltenBoxen) 
     EXPECT_EQ(Text("RxAh"), "");  // never typed, stays empty
     EXPECT_FALSE(W("SetLE")->isEnabled());
     EXPECT_EQ(Funkstelle.Funkstelle_Name[1], "Eins");
+}
+
+// A later station taken from a last input saved under the other model: the model of the input
+// stays the shared one of the first station, and so does its gain reference.
+TEST_F(Stationsfolge, LetzteEingabeEinesAnderenModellsFürDieZweiteStationUnterRiFu) {
+    Laufparameter.Anzahl_Funkstellen = 2;
+    Laden_Mit_Aktivierung();
+    Text_Setzen(W("BerMA"), "T55");
+    Station_Tippen("A", "48", "2", "150");
+    Tippen("SetLE", "10");
+    Klicken("WeiterB");
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, 1);
+    // saved by a one-station input under the statistical model, 10 W over the dipole
+    std::string datei;
+    for (const char* item : {"B", "48", "N", "30", "0", "2", "E", "0", "0", "10", "7", "", "160", "10", "W", "0",
+                             "0", "E", "ND", "", "000ND00", "0", "ND", "", "000ND00", "0", "Tervold Modell", "50",
+                             "15", "25", "35", "80"})
+        datei += std::string("\"") + item + "\"\r\n";
+    datei += "0\r\n0\r\n";
+    ordner.Schreiben("Station_data/Last_Input.dat", datei);
+    Klicken("LetzteB");
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_EQ(Text("Fst_Name"), "B");
+    EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
+    EXPECT_EQ(Text("BezA"), "I");
+    Klicken("WeiterB");
+    EXPECT_EQ(Funkstelle.Gewinn_Bezug[1], "I");
+    EXPECT_NEAR(Funkstelle.ERP_Funkstelle[1], 10 - 2.15, 1e-12);
+    // the run values stay those of the first station
+    EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
+    EXPECT_EQ(Text("SetLE"), "10");
+    EXPECT_EQ(Laufparameter.Empfangsantennenhöhe_Text, "2");
+    EXPECT_EQ(Laufparameter.Zeitprozent_Text, "10");
+}
+
+// Switching to decimal minutes converts what the boxes hold, and the hidden seconds box is empty:
+// minutes typed afterwards are the whole minute part.
+TEST_F(Stationsfolge, MinutenformatwechselWandeltDieBoxenUm) {
+    Laden_Mit_Aktivierung();
+    Station_Tippen("A", "48", "2", "150");
+    Tippen("Min1", "12");
+    Tippen("Sec1", "30");
+    Tippen("Min2", "20");
+    Programmeinstellungen.Minuten_Dezimal = 1;  // as the settings dialog's option does
+    form->hide();
+    Fenster_Zeigen(form.get());  // back from the settings dialog
+    EXPECT_EQ(Text("Min1"), "12.500");
+    EXPECT_EQ(Text("Sec1"), "");
+    EXPECT_EQ(Text("Min2"), "20.000");
+    EXPECT_FALSE(W("Sec1")->isVisible());
+    Tippen("Min1", "13");
+    Klicken("WeiterB");
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_NEAR(Funkstelle.Breite_Dezimal[0], 48 + 13.0 / 60, 1e-12);
+    EXPECT_EQ(Funkstelle.Breite_Sekunden[0], "0");
+    Karte_Schliessen();
+
+    // and back: decimal minutes become minutes and seconds
+    Programmeinstellungen.Minuten_Dezimal = 0;
+    form->hide();
+    Fenster_Zeigen(form.get());
+    EXPECT_EQ(Text("Min1"), "13");
+    EXPECT_EQ(Text("Sec1"), "0.0");
+    EXPECT_EQ(Text("Min2"), "20");
+    EXPECT_EQ(Text("Sec2"), "0.0");
 }
 
 TEST_F(Stationsfolge, GetippteMinutenNachDemFormatwechselWerdenNichtUmgewandelt) {

@@ -161,6 +161,19 @@ TEST_F(Übernahme, ERPAusLeistungEinheitKabelGewinnUndBezug) {
     EXPECT_TRUE(rek.Texte.empty());
 }
 
+// The fixed-link model refers every gain to the isotropic radiator, whatever filled the boxes.
+TEST_F(Übernahme, RiFuRechnetImmerMitDemBezugI) {
+    form[K::BerMA] = "T55";
+    for (const char* bezug : {"E", "", "I"}) {
+        form[K::BezA] = bezug;
+        ASSERT_EQ(Übernehmen(), 0) << bezug;
+        EXPECT_EQ(Funkstelle.Gewinn_Bezug[0], "I") << bezug;
+        EXPECT_NEAR(Funkstelle.ERP_Funkstelle[0], 10 - 2.15, 1e-12) << bezug;
+    }
+    EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
+    EXPECT_TRUE(rek.Texte.empty());
+}
+
 TEST_F(Übernahme, LeistungNullInWattWirdAbgelehnt) {
     for (const char* einheit : {"W", "mW", "pW", "kW", "MW"}) {
         rek.Texte.clear();
@@ -192,6 +205,8 @@ TEST_F(Übernahme, DezimalkoordinatenInBeidenMinutenformatenUndBeidenReihenfolge
         {1, 0, "7", "E", "15", "18", "50", "S", "30", "36", -50.51, 7.255},
         {1, 1, "7", "E", "15.3", "", "50", "S", "30.6", "", -50.51, 7.255},
         {0, 0, "50", "", "", "", "7", "W", "30", "", 50.0, -7.5},
+        // decimal minutes have no seconds, whatever the hidden seconds box still holds
+        {0, 1, "50", "N", "30", "30", "7", "W", "15", "12", 50.5, -7.25},
     };
     for (const auto& c : fälle) {
         Programmeinstellungen.Länge_Zuerst = c.länge_zuerst;

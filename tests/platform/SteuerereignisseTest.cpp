@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -49,6 +50,32 @@ TEST_F(Steuerereignisse, FensterwechselUndPopupSindKeinFokuswechsel) {
     box[1]->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(erhalten, 2);
     EXPECT_EQ(verloren, 1);
+}
+
+// Return and keypad Enter press a focused button in any window, as Space does; a focused button
+// is drawn differently from an unfocused one (its focus mark), however it got the focus.
+TEST_F(Steuerereignisse, EnterDrücktDenKnopfMitDemFokus) {
+    auto* knopf = new QPushButton(QStringLiteral("Weiter"), &fenster);
+    fenster.layout()->addWidget(knopf);
+    knopf->show();
+    int klicks = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
+    auto bild = [knopf] { return knopf->grab().toImage(); };
+    box[0]->setFocus(Qt::OtherFocusReason);
+    const QImage ohne_fokus = bild();
+    knopf->setFocus(Qt::OtherFocusReason);  // as the Enter chain moves it
+    ASSERT_TRUE(knopf->hasFocus());
+    EXPECT_NE(bild(), ohne_fokus) << "no focus mark";
+    QTest::keyClick(knopf, Qt::Key_Return);
+    EXPECT_EQ(klicks, 1);
+    QTest::keyClick(knopf, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(klicks, 2);
+    QTest::keyClick(knopf, Qt::Key_Space);
+    EXPECT_EQ(klicks, 3);
+    // a disabled button is not pressed
+    knopf->setEnabled(false);
+    QTest::keyClick(knopf, Qt::Key_Return);
+    EXPECT_EQ(klicks, 3);
 }
 
 TEST_F(Steuerereignisse, EnterÜberspringtVerborgenesUndGesperrtes) {

@@ -25,6 +25,7 @@
 #include <shapefil.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -143,6 +144,47 @@ protected:
     int Programmenden = 0;
     std::function<void()> altes_ende;
 };
+
+// The enabling table of the map window's menu items through a fresh window, a real one-station run
+// (set-up, station pass, redraw) and a reload.
+TEST_F(Einzellauf, MenuEnablingThroughARun) {
+    std::ofstream(ordner.filePath("Quor.dotx").toStdString()) << "x";
+    Programmeinstellungen.Pixelschritt = 6;  // a small run
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    QAction* punkte[] = {f->PEnd, f->BDRU, f->BSPU, f->InWW, f->Darst, f->Farben,
+                         f->Schwellen, f->VKrei, f->FPHelp, f->EineNeu, f->Mehr, f->Bilderwahl};
+    const char* namen[] = {"PEnd", "BDRU", "BSPU", "InWW", "Darst", "Farben",
+                           "Schwellen", "VKrei", "FPHelp", "EineNeu", "Mehr", "Bilderwahl"};
+    auto prüfen = [&](const char* phase, std::array<int, 12> frei) {
+        SCOPED_TRACE(phase);
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(punkte[i]->isEnabled(), frei[i] == 1) << namen[i];
+    };
+    //          PEnd BDRU BSPU InWW Darst Farb Schw VKrei Help Eine Mehr Bild
+    prüfen("fresh", {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0});
+
+    f->SePosM->click();  // the set-up has run and the station pass waits for its ticks
+    ASSERT_TRUE(f->Timer1->isActive());
+    prüfen("run", {1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Timer1->isActive());
+    prüfen("pass under way", {1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
+
+    ASSERT_TRUE(QTest::qWaitFor(Anzeige_Neu_Aufgebaut, 120000));
+    EXPECT_FALSE(f->Timer1->isActive());
+    prüfen("display built", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+
+    // a fresh window starts from the load state again
+    Anzeige_Verlassen();
+    Entladenes_Löschen();
+    FunkProg_Zeigen();
+    f = FunkProg_Fenster();
+    QAction* neu[] = {f->PEnd, f->BDRU, f->BSPU, f->InWW, f->Darst, f->Farben,
+                      f->Schwellen, f->VKrei, f->FPHelp, f->EineNeu, f->Mehr, f->Bilderwahl};
+    std::copy(std::begin(neu), std::end(neu), std::begin(punkte));
+    prüfen("reloaded", {1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0});
+    EXPECT_TRUE(meldungen.Texte.empty()) << meldungen.Texte[0];
+}
 
 TEST_F(Einzellauf, CornerFileAndTheStartedRun) {
     Laufparameter.Seitenlänge_Text = "20";

@@ -13,6 +13,7 @@
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
+#include "platform/ui/Steuerereignisse.h"
 #include "run/Mehrfachlauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
@@ -138,6 +139,8 @@ FunkProg::FunkProg() {
     SePosW = new QPushButton(Fläche);
     SePosW->setObjectName(QStringLiteral("SePosW"));
     LabSePosMan = Beschriftung("LabSePosMan");
+    // it stands on the frame's bottom line: no background of its own, so the line shows through
+    LabSePosMan->setAutoFillBackground(false);
     LabSePosMan->hide();
 
     // side panel
@@ -235,6 +238,7 @@ FunkProg::FunkProg() {
 }
 
 FunkProg::~FunkProg() {
+    Ereignisse_Trennen(this);  // no handler of the window while its controls go
     if (geladen == this) geladen = nullptr;
     if (!geladen) Kartenmenüs.Geändert = nullptr;
 }

@@ -22,6 +22,8 @@ constexpr int HÖHE = 260;
 QString Text(int n) { return QString::fromStdString(Sprachtexte[n]); }
 }  // namespace
 
+Schutzabstand::~Schutzabstand() { Ereignisse_Trennen(this); }
+
 Schutzabstand::Schutzabstand() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
     // without a title hint the window has no caption line
     setObjectName(QStringLiteral("Schutzabstand"));

@@ -11,6 +11,7 @@ class QPushButton;
 class Schutzabstand : public QWidget {
 public:
     Schutzabstand();  // the load: centred, no caption, the texts
+    ~Schutzabstand() override;
 
     QLineEdit* SchuAbst;
     QPushButton* SCH_W;

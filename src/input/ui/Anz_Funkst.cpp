@@ -19,6 +19,8 @@ constexpr int Breite = 480;
 constexpr int Höhe = 300;
 }  // namespace
 
+Anz_Funkst::~Anz_Funkst() { Ereignisse_Trennen(this); }
+
 Anz_Funkst::Anz_Funkst() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Anz_Funkst"));
     resize(Breite, Höhe);

@@ -10,6 +10,7 @@ class QPushButton;
 class Anz_Funkst : public QWidget {
 public:
     Anz_Funkst();  // the load: centred, captions, Anzahl_Funkstellen = 1
+    ~Anz_Funkst() override;
 
     // Every showing: the box holds "1", wholly selected.
     void Form_Activate();

@@ -1,6 +1,7 @@
 #include "input/ui/Eingabe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <cmath>
+#include <utility>
 
 #include "catalogue/Funkstellenkatalog.h"
 #include "platform/ui/Fenstereinstiege.h"
@@ -152,22 +156,26 @@ Eingabe::Eingabe() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     Text_Setzen(BerMA, Sprachtexte[54]);
 }
 
+// Deleting the controls moves the focus out of them, and a model box that loses it reports a pick:
+// none of that may reach the form once its members are gone.
+Eingabe::~Eingabe() { Ereignisse_Trennen(this); }
+
 void Eingabe::Steuerelemente_Anlegen() {
     auto* m = new QWidget(this);
     m->setObjectName(QStringLiteral("Formfläche"));
     setCentralWidget(m);
 
     TitelT = Neu<QLabel>("TitelT", m);
-    TitelT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitelT->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     VersiT = Neu<QLabel>("VersiT", m);
-    VersiT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    VersiT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VTxt = Neu<QLabel>("VTxt", m);
     ZählL = Neu<QLabel>("ZählL", m);
     FuNaTxt = Neu<QLabel>("FuNaTxt", m);
     Fst_Name = Neu<QLineEdit>("Fst_Name", m);
     Fst_Name->setMaxLength(50);
     GKoTxt = Neu<QLabel>("GKoTxt", m);
-    GKoTxt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    GKoTxt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     LL1 = Neu<QLabel>("LL1", m);
     LL2 = Neu<QLabel>("LL2", m);
@@ -189,7 +197,7 @@ void Eingabe::Steuerelemente_Anlegen() {
     Sec2 = Neu<QLineEdit>("Sec2", m);
 
     AntHT = Neu<QLabel>("AntHT", m);
-    AntHT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AntHT->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     SenderT = Neu<QLabel>("SenderT", m);
     RxT = Neu<QLabel>("RxT", m);
     TxAh = Neu<QLineEdit>("TxAh", m);
@@ -206,19 +214,19 @@ void Eingabe::Steuerelemente_Anlegen() {
     MSLH = Neu<QPushButton>("MSLH", m);
     MSLH->setText(QStringLiteral("?"));
     SFT = Neu<QLabel>("SFT", m);
-    SFT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SFT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxF = Neu<QLineEdit>("TxF", m);
     MHzT = Neu<QLabel>("MHzT", m);
     MHzT->setText(QStringLiteral("MHz"));
     TxLT = Neu<QLabel>("TxLT", m);
     SLWT = Neu<QLabel>("SLWT", m);
-    SLWT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SLWT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxLstg = Neu<QLineEdit>("TxLstg", m);
     DimT = Neu<QLabel>("DimT", m);
-    DimT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    DimT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxLD = Neu<QComboBox>("TxLD", m);
     KaDT = Neu<QLabel>("KaDT", m);
-    KaDT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    KaDT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     KaDä = Neu<QLineEdit>("KaDä", m);
     dBT1 = Neu<QLabel>("dBT1", m);
     dBT1->setText(QStringLiteral("dB"));
@@ -227,7 +235,7 @@ void Eingabe::Steuerelemente_Anlegen() {
     dBT2 = Neu<QLabel>("dBT2", m);
     dBT2->setText(QStringLiteral("dB"));
     ABT = Neu<QLabel>("ABT", m);
-    ABT->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ABT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BezA = Neu<QComboBox>("BezA", m);
 
     AntHDT = Neu<QLabel>("AntHDT", m);
@@ -290,7 +298,14 @@ void Eingabe::Steuerelemente_Anlegen() {
     InFuStB = Neu<QPushButton>("InFuStB", m);
     WeiterB = Neu<QPushButton>("WeiterB", m);
 
-    // menu bar
+    // menu bar, in the platform's menu font rather than the form's
+    // (every property set explicitly, or the form's bold serif font would fill them in)
+    QFont menü = QApplication::font(menuBar());
+    menü.setFamilies(menü.families().isEmpty() ? QStringList{menü.family()} : menü.families());
+    menü.setPointSizeF(menü.pointSizeF());
+    menü.setWeight(menü.weight());
+    menü.setItalic(menü.italic());
+    menuBar()->setFont(menü);
     EingabeDatei = menuBar()->addMenu(QString());
     EingabeDatei->setObjectName(QStringLiteral("EingabeDatei"));
     HCM2A = EingabeDatei->addAction(QString());
@@ -443,6 +458,7 @@ void Eingabe::Form_Activate() {
         ZählL->show();
     }
 
+    Minutenformat_Angleichen();
     // coordinate block: the order changes captions and letters, the minute format the seconds
     bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;
     bool dezimal = Programmeinstellungen.Minuten_Dezimal == 1;
@@ -489,6 +505,28 @@ void Eingabe::Form_Activate() {
     SLH->setText(T(78));
 
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Eingabe::Minutenformat_Angleichen() {
+    // The boxes are brought into a changed minute format at once, so that what the user types
+    // next is never mixed with a text of the other format (hidden seconds would be added).
+    auto& st = Eingabesteuerung;
+    const int16_t jetzt = Programmeinstellungen.Minuten_Dezimal;
+    if (st.Koordinatenformat_Gespeichert == jetzt) return;
+    for (auto [minuten, sekunden] : {std::pair{Min1, Sec1}, std::pair{Min2, Sec2}}) {
+        const std::string m = Text_Von(minuten), s = Text_Von(sekunden);
+        if (m.empty() && s.empty()) continue;
+        const double mw = Zahlwert(m), sw = Zahlwert(s);
+        if (jetzt == 1) {
+            Text_Setzen(minuten, Format(mw + sw / 60, "#0.000"));
+            Text_Setzen(sekunden, "");
+        } else {
+            const double ganz = std::floor(mw);
+            Text_Setzen(minuten, Format(ganz, "00"));
+            Text_Setzen(sekunden, Format((mw - ganz) * 60, "#0.0"));
+        }
+    }
+    st.Koordinatenformat_Gespeichert = jetzt;
 }
 
 void Eingabe::Zeitzeile_Zeigen() {

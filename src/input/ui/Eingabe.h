@@ -22,6 +22,7 @@ struct Platzierung;
 class Eingabe : public QMainWindow {
 public:
     Eingabe();
+    ~Eingabe() override;
 
     // Activation: coordinate block, time row, thresholds, side length, counter, shared controls.
     void Form_Activate();
@@ -146,6 +147,7 @@ private:
     void Ereignisse_Verbinden();
     void Platzieren(const Platzierung& p);
     void Zeitzeile_Zeigen();
+    void Minutenformat_Angleichen();
     void Modell_Umschalten();
     void Feld_Change(Feld f);
     void Feld_LostFocus(Feld f);

@@ -1,6 +1,8 @@
 #include "platform/ui/Bildschirm.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,6 +35,26 @@ QFont Programmschrift(int größe) {
     f.setPointSize(größe);
     f.setBold(true);
     return f;
+}
+
+namespace {
+// A widget is polished once, before it is first shown: the one moment every label passes.
+class Schlichte_Beschriftung : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Polish)
+            if (auto* l = qobject_cast<QLabel*>(o)) l->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+}  // namespace
+
+void Beschriftungen_Schlicht() {
+    static Schlichte_Beschriftung* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new Schlichte_Beschriftung;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void Fenster_Zentrieren(QWidget* fenster) {

@@ -18,6 +18,11 @@ QFont Programmschrift(int größe);
 // Registers the font names above with Qt's font substitution (done by Programmschrift as well).
 void Schriften_Einrichten();
 
+// Every label of the program shows its text as it stands: station names, file names and the other
+// texts that come from files and boxes are never taken as markup. Done once for the application
+// (each label is set before it is first shown).
+void Beschriftungen_Schlicht();
+
 class QWidget;
 // Centres a window of designed size on the screen: left = (screen width - window width) / 2,
 // top likewise.

@@ -1,10 +1,14 @@
 #include "platform/ui/Fensteraktivierung.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +68,62 @@ void Beobachten(QWidget* fenster) {
     }
 }
 
+// Sees a shown window through to being the active one. A window hidden and shown again at once
+// keeps being the window system's focus window on some platforms, so the widgets never hear of
+// the activation; on X11 the window is mapped only after show() returns (later still under a
+// window manager), and an activation asked for before that is lost. Without this the window
+// gets no focus events at all, and every leave check of its boxes stays silent.
+class Nachaktivierung : public QObject {
+public:
+    explicit Nachaktivierung(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+        // the window shown last is the one to end up active
+        if (laufend_) laufend_->Ende();
+        laufend_ = this;
+        if (QWindow* h = fenster->windowHandle()) h->installEventFilter(this);
+        uhr_.start();
+        takt_.setInterval(10);
+        connect(&takt_, &QTimer::timeout, this, [this] { Prüfen(); });
+        takt_.start();
+        Prüfen();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::Expose || ev->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Prüfen(); });
+        return false;
+    }
+
+private:
+    void Prüfen() {
+        if (erledigt_) return;
+        QWidget* f = fenster_;
+        // a few seconds are more than any window manager takes to map a window
+        if (!f || !f->isVisible() || f->isActiveWindow() || uhr_.elapsed() > 3000) return Ende();
+        // a message box or a popup opened meanwhile (by the activation handler, say) keeps the input
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal != f) || QApplication::activePopupWidget()) return Ende();
+        QWindow* h = f->windowHandle();
+        if (!h) return;
+        if (QGuiApplication::focusWindow() == h) {
+            QApplication::setActiveWindow(f);  // the window system has it; tell the widgets
+            return Ende();
+        }
+        if (h->isExposed()) h->requestActivate();
+    }
+    void Ende() {
+        erledigt_ = true;
+        takt_.stop();
+        deleteLater();
+    }
+
+    static inline QPointer<Nachaktivierung> laufend_;
+    QPointer<QWidget> fenster_;
+    QTimer takt_;
+    QElapsedTimer uhr_;
+    bool erledigt_ = false;
+};
+
 }  // namespace
 
 void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren) {
@@ -79,6 +139,7 @@ void Fenster_Zeigen(QWidget* fenster) {
     if (!fenster->isActiveWindow()) {
         w.angefordert.insert(fenster);
         fenster->activateWindow();
+        new Nachaktivierung(fenster);
     }
     if (w.aktiv != fenster) w.Aktivieren(fenster);
 }

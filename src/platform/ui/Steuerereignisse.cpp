@@ -8,10 +8,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace {
+
+// Every event filter of this file, so a window can take them all away before it goes.
+class Ereignisfilter : public QObject {
+public:
+    using QObject::QObject;
+};
 
 bool Fensterwechsel(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
 
@@ -35,10 +42,10 @@ private:
     QPointer<QWidget> ziel_;
 };
 
-class Fokusfilter : public QObject {
+class Fokusfilter : public Ereignisfilter {
 public:
     Fokusfilter(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren)
-        : QObject(w), w_(w), erhalten_(std::move(erhalten)), verloren_(std::move(verloren)) {}
+        : Ereignisfilter(w), w_(w), erhalten_(std::move(erhalten)), verloren_(std::move(verloren)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) {
             auto r = static_cast<QFocusEvent*>(e)->reason();
@@ -63,9 +70,9 @@ private:
     bool hat_fokus_ = false;
 };
 
-class Enterfilter : public QObject {
+class Enterfilter : public Ereignisfilter {
 public:
-    Enterfilter(QWidget* w, Enternachfolger n) : QObject(w), w_(w), nachfolger_(std::move(n)) {}
+    Enterfilter(QWidget* w, Enternachfolger n) : Ereignisfilter(w), w_(w), nachfolger_(std::move(n)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         int k = static_cast<QKeyEvent*>(e)->key();
@@ -81,9 +88,9 @@ private:
 
 // Tells a pick from the list (the popup closes, or an arrow key steps through the items) from a
 // change of the text.
-class Listenwahl : public QObject {
+class Listenwahl : public Ereignisfilter {
 public:
-    explicit Listenwahl(QComboBox* c) : QObject(c) {
+    explicit Listenwahl(QComboBox* c) : Ereignisfilter(c) {
         c->view()->window()->installEventFilter(this);
         c->installEventFilter(this);
     }
@@ -103,10 +110,47 @@ public:
     bool läuft = false;
 };
 
+class Knopfbedienung : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* knopf = qobject_cast<QPushButton*>(o);
+        if (!knopf) return false;
+        if (e->type() == QEvent::FocusIn) {
+            knopf->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            knopf->update();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!k->isAutoRepeat() && knopf->isEnabled() && knopf->isVisible()) knopf->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void Knopfbedienung_Einrichten() {
+    static Knopfbedienung* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new Knopfbedienung;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void Fokus_Verbinden(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren) {
     w->installEventFilter(new Fokusfilter(w, std::move(erhalten), std::move(verloren)));
+}
+
+void Ereignisse_Trennen(QWidget* fenster) {
+    // (no Q_OBJECT here, so findChildren cannot tell them from other objects)
+    for (QObject* o : fenster->findChildren<QObject*>())
+        if (dynamic_cast<Ereignisfilter*>(o)) delete o;  // leaves: none is the parent of another object
+    for (QObject* o : fenster->findChildren<QObject*>()) {
+        QObject::disconnect(o, nullptr, fenster, nullptr);
+        QObject::disconnect(o, nullptr, o, nullptr);  // the handlers connected with the control as context
+    }
 }
 
 void Enter_Verbinden(QWidget* w, Enternachfolger nachfolger) {
@@ -155,9 +199,9 @@ void Liste_Füllen(QComboBox* c, const std::vector<std::string>& einträge) {
 void Option_Verbinden(QRadioButton* r, std::function<void()> click) {
     QObject::connect(r, &QAbstractButton::clicked, r, [click] { if (click) click(); });
     // a focus given by code selects the option (Tab and clicks are Qt's own)
-    class Optionsfokus : public QObject {
+    class Optionsfokus : public Ereignisfilter {
     public:
-        explicit Optionsfokus(QRadioButton* r) : QObject(r), r_(r) {}
+        explicit Optionsfokus(QRadioButton* r) : Ereignisfilter(r), r_(r) {}
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::OtherFocusReason &&
                 !r_->isChecked())

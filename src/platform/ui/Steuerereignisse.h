@@ -16,8 +16,18 @@ class QComboBox;
 class QRadioButton;
 class QWidget;
 
+// Buttons of every window: Return and keypad Enter press the focused button as Space does, and a
+// focused button always shows its focus mark (the style draws it only after a Tab otherwise, and
+// the Enter chain moves the focus by code). Done once for the application.
+void Knopfbedienung_Einrichten();
+
 // GotFocus and LostFocus of a control (either may be empty).
 void Fokus_Verbinden(QWidget* w, std::function<void()> erhalten, std::function<void()> verloren);
+
+// Takes every handler of a window's controls away: the filters above and the connections of its
+// controls to the window or to themselves. A window calls it first in its destructor, since
+// deleting its controls moves the focus and reports picks while its own members are gone.
+void Ereignisse_Trennen(QWidget* fenster);
 
 // Enter in w moves the focus to the first control after it along the chain that can take it; the
 // chain gives each control's successor (nullptr at its end). No later control: the focus stays.

@@ -11,6 +11,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Meldungsfenster.h"
+#include "platform/ui/Steuerereignisse.h"
 #include "startup/Bildschirmmaße.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "startup/Ordner.h"
@@ -98,6 +99,8 @@ int Programm_Starten(QApplication& app, int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Quor"));
     Meldungsfenster_Einrichten();
     Schriften_Einrichten();
+    Beschriftungen_Schlicht();
+    Knopfbedienung_Einrichten();
     int status = Programmstart_Ablauf(Argumenttext(argc, argv));
     if (status >= 0) return status;
     return app.exec();
