@@ -14,6 +14,7 @@
 #include "run/ui/SenderPBer.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 
 #include <QAction>
 #include <QFrame>
@@ -326,7 +327,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
         if (z0[k].substr(0, z0[k].rfind(',')) != z1[k].substr(0, z1[k].rfind(','))) ++andere_orte;
         for (int s = 0; s < 2; ++s) {
             const std::string& z = s == 0 ? z0[k] : z1[k];
-            const float v = std::stof(z.substr(z.rfind(',') + 1));
+            const float v = Lies_Float(z.substr(z.rfind(',') + 1));
             ASSERT_NEAR(v, Wert(s, k), 1e-5 * std::fabs(Wert(s, k)) + 1e-6) << s << " " << k;
         }
     }
@@ -363,7 +364,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
     std::set<int> wertklassen;
     for (int k = 0; k < ZELLEN; ++k) {
         const float m = std::max(Wert(0, k), Wert(1, k));
-        if (std::fabs(DBFReadDoubleAttribute(summe, k, 2) - m) > 0.0051) ++falsch_wert;
+        if (std::fabs(DBF_Zahl(summe, k, 2) - m) > 0.0051) ++falsch_wert;
         const int c = DBFReadIntegerAttribute(summe, k, 3);
         wertklassen.insert(c);
         if (c != Wertklasse_Soll(m)) ++falsch_klasse;
@@ -385,7 +386,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
         const int c = DBFReadIntegerAttribute(störung, k, 3);
         ++anzahl[c];
         if (c != soll) ++falsch_störung;
-        if (std::fabs(DBFReadDoubleAttribute(störung, k, 2) - abstand) > 0.0051) ++falsch_abstand;
+        if (std::fabs(DBF_Zahl(störung, k, 2) - abstand) > 0.0051) ++falsch_abstand;
     }
     DBFClose(störung);
     EXPECT_EQ(falsch_störung, 0);
@@ -458,7 +459,7 @@ TEST_F(Durchgangskette, ThreeStationsWithoutACommonFrequency) {
     int falsch = 0;
     for (int k = 0; k < ZELLEN; ++k) {
         const float m = std::max({Wert(0, k), Wert(1, k), Wert(2, k)});
-        if (std::fabs(DBFReadDoubleAttribute(summe, k, 2) - m) > 0.0051) ++falsch;
+        if (std::fabs(DBF_Zahl(summe, k, 2) - m) > 0.0051) ++falsch;
     }
     DBFClose(summe);
     EXPECT_EQ(falsch, 0);
@@ -475,7 +476,7 @@ TEST_F(Durchgangskette, ModelErrorsAreReportedOncePerPass) {
     std::vector<std::string> erwartet;
     for (const char* name : {"Quor00.dat", "Quor01.dat"}) {
         int nullen = 0;
-        for (const std::string& z : Zeilen(Ergebnis(name))) nullen += std::stof(z.substr(z.rfind(',') + 1)) == 0.0f;
+        for (const std::string& z : Zeilen(Ergebnis(name))) nullen += Lies_Float(z.substr(z.rfind(',') + 1)) == 0.0f;
         EXPECT_GT(nullen, ZELLEN / 2) << name;
         erwartet.push_back("T457 T54 (" + std::to_string(nullen) + ")");
     }

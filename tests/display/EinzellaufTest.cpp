@@ -13,6 +13,7 @@
 #include "run/ui/Einzellauf.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 
 #include <QAction>
 #include <QImage>
@@ -52,12 +53,14 @@ std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
     std::ifstream d(pfad, std::ios::binary);
     std::string s;
     while (std::getline(d, s)) {
-        Zeile w{};
-        char rest = 0;
-        if (std::sscanf(s.c_str(), "%lf,%lf,%f%c", &w.breite, &w.länge, &w.wert, &rest) != 4 || rest != '\r') {
+        // "latitude,longitude,value\r"; the value is a Single, read as one
+        const std::string_view zeile = std::string_view(s).substr(0, s.empty() ? 0 : s.size() - 1);
+        double teile[3];
+        if (s.empty() || s.back() != '\r' || !Zahlen_Der_Zeile(zeile, ',', 3, teile)) {
             ADD_FAILURE() << "line " << z.size() << ": " << s;
             break;
         }
+        Zeile w{teile[0], teile[1], Lies_Float(zeile.substr(zeile.rfind(',') + 1))};
         z.push_back(w);
     }
     return z;
@@ -225,7 +228,7 @@ TEST_F(Einzellauf, Step3RunThroughTheEventLoop) {
         SHPDestroyObject(o);
         // written with a leading blank, which the library drops when it reads the field back
         EXPECT_EQ(std::string(DBFReadStringAttribute(dbf, k, 0)), std::to_string(k));
-        EXPECT_NEAR(DBFReadDoubleAttribute(dbf, k, 2), zeilen[k].wert, 0.005 + 1e-4 * std::fabs(zeilen[k].wert));
+        EXPECT_NEAR(DBF_Zahl(dbf, k, 2), zeilen[k].wert, 0.005 + 1e-4 * std::fabs(zeilen[k].wert));
         EXPECT_EQ(DBFReadIntegerAttribute(dbf, k, 3), Klasse(zeilen[k].wert)) << k;
     }
     SHPClose(shp);
