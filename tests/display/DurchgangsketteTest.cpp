@@ -541,7 +541,8 @@ TEST_F(Durchgangskette, TerrainNotLoadedStartsNoPass) {
 // Pressing the program's end during a later pass leaves no file of that pass open.
 TEST_F(Durchgangskette, EndOfTheProgramDuringTheInterferencePass) {
     FunkProg* f = Starten();
-    while (!f->Timer3->isActive()) {
+    for (int ticks = 0; !f->Timer3->isActive(); ++ticks) {
+        ASSERT_LT(ticks, 100000) << "the interference pass never started";
         ASSERT_TRUE(f->Timer1->isActive());
         f->Timer1_Timer();
     }
