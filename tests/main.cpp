@@ -2,6 +2,8 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include "Ausgangszustand.h"
+
 // One application object for every test; windows are created on the offscreen platform with a
 // fixed 1024 x 768 screen unless the caller chose a platform.
 int main(int argc, char** argv) {
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUOR_SOURCE_DIR "/tests/fixtures/screen-1024x768.json");
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Ausgangszustand);
     return RUN_ALL_TESTS();
 }
