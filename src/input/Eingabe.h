@@ -22,6 +22,7 @@ struct Platzierung;
 class Eingabe : public QMainWindow {
 public:
     Eingabe();
+    ~Eingabe() override;
 
     // Activation: coordinate block, time row, thresholds, side length, counter, shared controls.
     void Form_Activate();
