@@ -14,6 +14,7 @@
 #include "run/ui/SenderPBer.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
 #include "../Testzahlen.h"
 
 #include <QAction>
@@ -40,12 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int SPALTEN = 219, ZEILEN = 197, ZELLEN = SPALTEN * ZEILEN;  // the walk at step 3
-
-std::set<std::string> Dateien(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
-    return n;
-}
 
 std::vector<std::string> Zeilen(const std::string& pfad) {
     std::vector<std::string> z;
@@ -209,7 +204,7 @@ TEST_F(Durchgangskette, SetUpOfTheTwoStationCase) {
     EXPECT_EQ(w.pos(), QPoint((1024 - 606) / 2, (768 - 235) / 2));
 
     // the first station's files, not the one-station names
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "FROM_POLYGON00.dbf", "FROM_POLYGON00.shp",
                                      "FROM_POLYGON00.shx"}));
     EXPECT_TRUE(f->Timer1->isActive());
@@ -309,7 +304,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
     EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, -1);  // the map is 23 km wide
     EXPECT_TRUE(meldungen.Texte.empty());
 
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "Quor01.dat", "FROM_POLYGON00.dbf",
                                      "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON01.dbf",
                                      "FROM_POLYGON01.shp", "FROM_POLYGON01.shx", "FROM_POLYGON_interferer.dbf",
@@ -448,7 +443,7 @@ TEST_F(Durchgangskette, ThreeStationsWithoutACommonFrequency) {
     EXPECT_EQ(ablauf, (std::vector<Takt>{{1, 0}, {1, 1}, {1, 2}, {2, -1}}));
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);
     EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
-    const auto dateien = Dateien(Pfade.Ergebnispfad);
+    const auto dateien = Ordnerinhalt(Pfade.Ergebnispfad);
     EXPECT_EQ(dateien.count("Quor02.dat"), 1u);
     EXPECT_EQ(dateien.count("Quor_02_values.BMP"), 1u);
     EXPECT_EQ(dateien.count("QUOR_sum_values.BMP"), 1u);
@@ -499,7 +494,7 @@ TEST_F(Durchgangskette, AreaOver2000KmEndsTheProgram) {
     FunkProg* f = Starten();
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T471\nT472\nT453"});
     EXPECT_EQ(Programmenden, 1);
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_EQ(Laufparameter.Seitenlänge_Text, "5");
 }
@@ -518,7 +513,7 @@ TEST_F(Durchgangskette, GridsForManyStationsThatCannotBeAllocatedStartNoRun) {
         Mehrfachberechnung_Starten();
     }
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_TRUE(f->EineNeu->isEnabled());
     EXPECT_TRUE(Ergebnisraster.Feldstärkewerte.empty());
@@ -532,7 +527,7 @@ TEST_F(Durchgangskette, TerrainNotLoadedStartsNoPass) {
     Funkstelle.Länge_Dezimal[1] = 13.5;
     FunkProg* f = Starten();
     EXPECT_FALSE(meldungen.Texte.empty());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(SenderPBer_Fenster().isVisible());
     EXPECT_TRUE(f->EineNeu->isEnabled());

@@ -13,6 +13,7 @@
 #include "run/ui/Einzellauf.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
 #include "../Testzahlen.h"
 
 #include <QAction>
@@ -64,12 +65,6 @@ std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
         z.push_back(w);
     }
     return z;
-}
-
-std::set<std::string> Dateien(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
-    return n;
 }
 
 // The class of a value by the fixture's thresholds 75, 85, 95, written out on its own.
@@ -393,7 +388,7 @@ TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
     Programmeinstellungen.Bildformat = 2;
     Laufparameter.Seitenlänge_Text = "5";
     Ticks_Bis_Zum_Ende(Starten());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "FROM_POLYGON.dbf", "FROM_POLYGON.shp", "FROM_POLYGON.shx",
                                      "Quor.dat", "Quor_00_values.JPG", "Quor_only_values.JPG"}));
     QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.JPG")), "JPG");
@@ -448,7 +443,7 @@ TEST_F(Einzellauf, RefusedBeforeAnyFile) {
         FunkProg* f = Starten();
         EXPECT_EQ(meldungen.Texte, std::vector<std::string>{fall.meldung});
         EXPECT_EQ(Programmenden, fall.programmenden);
-        EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+        EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
         EXPECT_FALSE(f->Timer1->isActive());
         EXPECT_FALSE(f->PictFst->isVisible());
         if (fall.programmenden == 0) {
@@ -473,7 +468,7 @@ TEST_F(Einzellauf, GridsThatCannotBeAllocatedStartNoRun) {
         f->SePosM->click();
     }
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_TRUE(f->EineNeu->isEnabled());
     EXPECT_TRUE(Ergebnisraster.Feldstärkewerte.empty());
@@ -485,7 +480,7 @@ TEST_F(Einzellauf, TerrainNotLoadedStartsNoPass) {
     Funkstelle.Länge_Dezimal[0] = 13.4;
     FunkProg* f = Starten();
     EXPECT_FALSE(meldungen.Texte.empty());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->PictFst->isVisible());
     EXPECT_TRUE(f->LabNS[0]->isVisible());  // the graticule stays
