@@ -236,8 +236,15 @@ TEST_F(Gelaendeladen, KaputteTerrainDateienHaltenDenLaufAn) {
 // The tile is there but cannot be opened. File permissions do not bind the superuser, a limit
 // does: with no file descriptor left under the process's limit every open fails, also as root.
 TEST_F(Gelaendeladen, UnlesbareTerrainDateiGibtText455) {
-    kachel::Schreiben(daten(), "TOPO", 8, 47, Ebene);
     Gebiet(47.01, 47.02, 8.01, 8.02);
+    // First without the tile: the missing file has its own text. This load also runs the
+    // progress display and the message service once while descriptors are free, which the
+    // sanitizer build's type checks need on their first call.
+    ASSERT_EQ(Laden(), 1);
+    ASSERT_EQ(texte(), (std::vector<std::string>{"T452\nT453"}));
+    meldungen.Texte.clear();
+    anzeige = {};
+    kachel::Schreiben(daten(), "TOPO", 8, 47, Ebene);
     rlimit alt{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &alt), 0);
     const int frei = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor: the next open's
