@@ -4,6 +4,7 @@
 
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Steuerereignisse.h"
+#include "Ausgangszustand.h"
 
 // One application object for every test; windows are created on the offscreen platform with a
 // fixed 1024 x 768 screen unless the caller chose a platform.
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     // as the program's start does
     Beschriftungen_Schlicht();
     Knopfbedienung_Einrichten();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Ausgangszustand);
     return RUN_ALL_TESTS();
 }

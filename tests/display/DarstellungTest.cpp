@@ -12,6 +12,7 @@
 #include "startup/ui/Farbdialoge.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -118,10 +119,7 @@ std::vector<std::pair<double, double>> Parallele(double breite, double länge0, 
 
 // A point line of a town file: longitude in the first 11 characters, latitude in the last 11.
 std::string Punktzeile(double länge, double breite) {
-    char a[12], b[12];
-    std::snprintf(a, sizeof a, "%-11.5f", länge);
-    std::snprintf(b, sizeof b, "%11.5f", breite);
-    return std::string(a) + b + "\r\n";
+    return Fest(länge, 5, 11, true) + Fest(breite, 5, 11) + "\r\n";
 }
 
 // A rectangle outline (closed) from south-west (b0, l0) to north-east (b1, l1), as town points.
@@ -131,9 +129,9 @@ std::string Rechteck_Punkte(double b0, double l0, double b1, double l1) {
 
 // A villages line: name in 50 characters, longitude in 15, latitude in 15.
 std::string Dorfzeile(const std::string& name, double länge, double breite) {
-    char z[81];
-    std::snprintf(z, sizeof z, "%-50s%-15.5f%15.5f", name.c_str(), länge, breite);
-    return std::string(z) + "\r\n";
+    std::string n = name.substr(0, 50);
+    n.resize(50, ' ');
+    return n + Fest(länge, 5, 15, true) + Fest(breite, 5, 15) + "\r\n";
 }
 
 // ---------------------------------------------------------------- the picture
@@ -493,10 +491,9 @@ TEST_F(Darstellung, ChosenRegionsAreOutlinedWithTheirNames) {
     Lauf_Fertig(41.55, -81.55);
     Wertebild_Schreiben();
     auto region = [](const char* name, double b0, double l0, double b1, double l1) {
-        char z[200];
-        std::snprintf(z, sizeof z, "\"%s\"\r\n%.4f,%.4f,%.4f,%.4f\r\n%.4f,%.4f,%.4f,%.4f\r\n%.4f,%.4f\r\n", name, l0, b1, l1,
-                      b1, l1, b0, l0, b0, l0, b1);
-        return std::string(z);
+        auto paar = [](double l, double b) { return Fest(l, 4) + "," + Fest(b, 4); };
+        return "\"" + std::string(name) + "\"\r\n" + paar(l0, b1) + "," + paar(l1, b1) + "\r\n" + paar(l1, b0) + "," +
+               paar(l0, b0) + "\r\n" + paar(l0, b1) + "\r\n";
     };
     Datei("Border/Regionen/Reg01.dat", region("Erstland", 41.3003, -81.8003, 41.4003, -81.6003));
     Datei("Border/Regionen/Reg02.dat", region("Zweitland", 41.5003, -81.8003, 41.6003, -81.6003));
@@ -884,8 +881,9 @@ TEST_F(Darstellung, LakeErieRedrawShowsShoreBorderAndClevelandWhereTheDataPutThe
     for (int i = 0; i < 3; ++i) std::getline(datei, zeile);  // name, radius, reference point
     int xmin = 9999, xmax = -1, ymin = 9999, ymax = -1, punkte = 0, getroffen = 0;
     while (std::getline(datei, zeile)) {
-        double lg, b;
-        if (std::sscanf(zeile.c_str(), "%lf %lf", &lg, &b) != 2) break;
+        double punkt[2];
+        if (!Zahlen_Der_Zeile(zeile, ' ', 2, punkt)) break;
+        const double lg = punkt[0], b = punkt[1];
         const Ort p = Abbilden(b, lg);
         const int x = static_cast<int>(std::floor(p.spalte));
         xmin = std::min(xmin, x);

@@ -6,6 +6,7 @@
 #include "run/Ergebnisdateien.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Warten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -537,38 +538,34 @@ TEST_F(FunkProgFenster, LoadingResetsMarkersAndPositionChoice) {
 
 namespace {
 
-void Ereignisse(int runden = 20) {
-    for (int i = 0; i < runden; ++i) QApplication::processEvents();
-}
-
 // The panel follows the station record at every activation: when code shows the window and when
 // the user turns back to it from another of the program's windows (a dialog over the map), but
 // not when the window merely gets the input back from a window outside the program.
 TEST_F(FunkProgFenster, ActivationRefreshesThePanel) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
-    Ereignisse();
+    ASSERT_TRUE(Warten_Bis([&] { return f->isActiveWindow(); }));
     EXPECT_EQ(f->FPTxNam->text(), "Sender Nord");
 
     QWidget dialog;  // a dialog of the program over the map
     Aktivierung_Anmelden(&dialog, {});
     dialog.resize(200, 100);
     Fenster_Zeigen(&dialog);
-    Ereignisse();
+    ASSERT_TRUE(Warten_Bis([&] { return dialog.isActiveWindow(); }));
     Funkstelle.Funkstelle_Name[0] = "Sender Süd";
     dialog.hide();
     f->activateWindow();  // the user clicks on the map window again
-    Ereignisse();
+    ASSERT_TRUE(Warten_Bis([&] { return f->isActiveWindow(); }));
     EXPECT_EQ(f->FPTxNam->text(), Q("Sender Süd"));
 
     QWidget fremd;  // not one of the program's windows
     fremd.resize(200, 100);
     fremd.show();
     fremd.activateWindow();
-    Ereignisse();
+    ASSERT_TRUE(Warten_Bis([&] { return fremd.isActiveWindow(); }));
     Funkstelle.Funkstelle_Name[0] = "Sender West";
     f->activateWindow();
-    Ereignisse();
+    ASSERT_TRUE(Warten_Bis([&] { return f->isActiveWindow(); }));
     EXPECT_EQ(f->FPTxNam->text(), Q("Sender Süd"));
 }
 

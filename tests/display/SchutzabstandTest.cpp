@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../Warten.h"
+
 namespace {
 
 class SchutzabstandDialog : public Kartenfenster_Test {
@@ -21,7 +23,7 @@ protected:
         meldungen.Texte.clear();
         Laufparameter.Schutzabstand_dB = 0;
         Schutzabstand_Zeigen();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, Wartefrist_ms));
     }
     void TearDown() override {
         Schutzabstand_Fenster().hide();

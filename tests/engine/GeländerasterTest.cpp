@@ -4,6 +4,8 @@
 #include "engine/Profil.h"
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -231,12 +233,29 @@ TEST_F(Gelaendeladen, KaputteTerrainDateienHaltenDenLaufAn) {
     }
 }
 
+// The tile is there but cannot be opened. File permissions do not bind the superuser, a limit
+// does: with no file descriptor left under the process's limit every open fails, also as root.
 TEST_F(Gelaendeladen, UnlesbareTerrainDateiGibtText455) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
-    auto p = kachel::Schreiben(daten(), "TOPO", 8, 47, Ebene);
-    kachel::fs::permissions(p, kachel::fs::perms::none);
     Gebiet(47.01, 47.02, 8.01, 8.02);
-    EXPECT_EQ(Laden(), 1);
+    // First without the tile: the missing file has its own text. This load also runs the
+    // progress display and the message service once while descriptors are free, which the
+    // sanitizer build's type checks need on their first call.
+    ASSERT_EQ(Laden(), 1);
+    ASSERT_EQ(texte(), (std::vector<std::string>{"T452\nT453"}));
+    meldungen.Texte.clear();
+    anzeige = {};
+    kachel::Schreiben(daten(), "TOPO", 8, 47, Ebene);
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &alt), 0);
+    const int frei = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor: the next open's
+    ASSERT_GE(frei, 0);
+    ::close(frei);
+    rlimit eng = alt;
+    eng.rlim_cur = static_cast<rlim_t>(frei);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &eng), 0);
+    const int16_t ergebnis = Laden();
+    setrlimit(RLIMIT_NOFILE, &alt);
+    EXPECT_EQ(ergebnis, 1);
     EXPECT_EQ(texte(), std::vector<std::string>{"T455"});
     EXPECT_EQ(anzeige.verborgen, 1);
 }

@@ -1,5 +1,8 @@
 // The input form driven through its real widgets on the offscreen 1024 x 768 screen.
 #include "EingabeFixture.h"
+#include "../Fallnamen.h"
+
+#include <ostream>
 
 #include <QMenuBar>
 
@@ -311,6 +314,25 @@ Fall Stationen(Fall f, int16_t n) {
     return f;
 }
 
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.box << (f.verlassen ? " left with \"" : f.einfügen ? " pasted \"" : " typed \"") << f.text
+        << "\" (order " << f.länge_zuerst << ", decimal minutes " << f.minuten_dezimal << (f.rifu ? ", RiFu" : "")
+        << ", " << f.anzahl << " station(s))";
+}
+
+// "TxF_Verlassen_29", "Deg1_Eingefuegt_1x5", "ErsteE_Verlassen_Minus80_RiFu", ...
+std::string Fallname(const ::testing::TestParamInfo<Fall>& info) {
+    static Fallnamen namen;
+    const Fall& f = info.param;
+    std::string n = Namensteil(f.box) + (f.verlassen ? "_Verlassen_" : f.einfügen ? "_Eingefuegt_" : "_Getippt_") +
+                    Namensteil(f.text);
+    if (f.länge_zuerst) n += "_LaengeZuerst";
+    if (f.minuten_dezimal) n += "_DezimalMinuten";
+    if (f.rifu) n += "_RiFu";
+    if (f.anzahl != 1) n += "_" + std::to_string(f.anzahl) + "Stationen";
+    return namen.Eindeutig(n);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Felder,
     ::testing::Values(
@@ -370,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
         Eingefügt(F("MSL", "123456", {"T295"}, "1234")),
         Eingefügt(F("Fst_Name", "Sendestation mit einem sehr langen Namen der nicht passt", {},
                     "Sendestation mit einem sehr langen Namen der nicht")),
-        Eingefügt(F("Fst_Name", "Ost\"Turm", {TT({281, 282})}, "Ost"))));
+        Eingefügt(F("Fst_Name", "Ost\"Turm", {TT({281, 282})}, "Ost"))),
+    Fallname);
 
 // ---------------------------------------------------------------- Enter chain and forward buttons
 

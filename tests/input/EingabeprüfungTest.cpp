@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../Fallnamen.h"
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,33 @@ struct Fall {
 };
 
 class Feldprüfung : public ::testing::TestWithParam<Fall> {};
+
+const char* Feldname(Feld f) {
+    static const char* const namen[] = {"Fst_Name", "Deg1", "NSEW1", "Min1",   "Sec1",    "Deg2",    "NSEW2",
+                                        "Min2",     "Sec2", "TxAh",  "RxAh",   "MSL",     "TxF",     "TxLstg",
+                                        "TxLD",     "KaDae", "AntGW", "BezA",  "TimeI",   "ErsteE",  "ZweiteE",
+                                        "DritteE",  "SetLE", "HCMH",  "HCMV",  "AziE",    "EleE"};
+    static_assert(std::size(namen) == static_cast<std::size_t>(Feld::EleE) + 1);
+    return namen[static_cast<int>(f)];
+}
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << Feldname(f.feld) << (f.verlassen ? " left with \"" : " typed \"") << f.text << "\" (order "
+        << f.k.Länge_Zuerst << ", decimal minutes " << f.k.Minuten_Dezimal << (f.k.RiFu ? ", RiFu" : "") << ", "
+        << f.k.Anzahl_Funkstellen << " station(s))";
+}
+
+// "TxF_Verlassen_29", "Deg1_Getippt_123_LaengeZuerst", ...
+std::string Fallname(const ::testing::TestParamInfo<Fall>& info) {
+    static Fallnamen namen;
+    const Fall& f = info.param;
+    std::string n = std::string(Feldname(f.feld)) + (f.verlassen ? "_Verlassen_" : "_Getippt_") + Namensteil(f.text);
+    if (f.k.Länge_Zuerst) n += "_LaengeZuerst";
+    if (f.k.Minuten_Dezimal) n += "_DezimalMinuten";
+    if (f.k.RiFu) n += "_RiFu";
+    if (f.k.Anzahl_Funkstellen != 1) n += "_" + std::to_string(f.k.Anzahl_Funkstellen) + "Stationen";
+    return namen.Eindeutig(n);
+}
 
 TEST_P(Feldprüfung, MeldungenUndText) {
     const Fall& f = GetParam();
@@ -116,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{Feld::MSL, K(), "", true, {}, "", false},
         Fall{Feld::HCMH, K(), "", true, {}, "000ND00", false},
         Fall{Feld::HCMV, K(), "090ea10", true, {}, "090EA10", false},
-        Fall{Feld::HCMH, K(), "123EA056", false, {{305}}, "123EA05", true}));
+        Fall{Feld::HCMH, K(), "123EA056", false, {{305}}, "123EA05", true}),
+    Fallname);
 
 TEST(Einheit, Schreibweise) {
     struct { const char* ein; const char* aus; } t[] = {

@@ -1,6 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,28 +12,13 @@
 
 #include <functional>
 
+#include "../Warten.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Meldungsfenster.h"
 
 namespace {
-
-// Waits for the next message box to open and hands it to f (which must close it).
-void Box_Bedienen(std::function<void(QMessageBox*)> f) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                f(box);
-                return;
-            }
-    });
-    timer->start();
-}
 
 struct Gesehen {
     QString titel, text;
@@ -46,7 +34,7 @@ Gesehen Ansehen(QMessageBox* box) {
 TEST(Meldungsfenster, KlartextOhneSymbolMitProgrammnamen) {
     Meldungsfenster fenster;
     Gesehen g;
-    Box_Bedienen([&](QMessageBox* box) {
+    Fenster_Bedienen<QMessageBox> bedienung([&](QMessageBox* box) {
         g = Ansehen(box);
         box->button(QMessageBox::Ok)->click();
     });
@@ -61,7 +49,7 @@ TEST(Meldungsfenster, KlartextOhneSymbolMitProgrammnamen) {
 TEST(Meldungsfenster, InfoboxMitEigenemTitel) {
     Meldungsfenster fenster;
     Gesehen g;
-    Box_Bedienen([&](QMessageBox* box) {
+    Fenster_Bedienen<QMessageBox> bedienung([&](QMessageBox* box) {
         g = Ansehen(box);
         box->button(QMessageBox::Ok)->click();
     });
@@ -76,7 +64,7 @@ TEST(Meldungsfenster, FrageMitJaUndNein) {
     Meldungsfenster fenster;
     for (bool ja : {true, false}) {
         Gesehen g;
-        Box_Bedienen([&](QMessageBox* box) {
+        Fenster_Bedienen<QMessageBox> bedienung([&](QMessageBox* box) {
             g = Ansehen(box);
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
         });
@@ -92,13 +80,33 @@ TEST(Meldungsfenster, EinrichtenSetztDasFensterAlsDienst) {
     Meldungsfenster_Einrichten();
     EXPECT_NE(dynamic_cast<Meldungsfenster*>(Meldungsdienst_Aktuell()), nullptr);
     bool gesehen = false;
-    Box_Bedienen([&](QMessageBox* box) {
+    Fenster_Bedienen<QMessageBox> bedienung([&](QMessageBox* box) {
         gesehen = true;
         box->button(QMessageBox::Ok)->click();
     });
     Meldung("T1");
     EXPECT_TRUE(gesehen);
     Meldungsdienst_Setzen(nullptr);
+}
+
+// A box that never opens fails the test with a message at the deadline, and whatever modal
+// window opened instead is closed, so the code under test returns instead of hanging the suite.
+TEST(Meldungsfenster, WartenAufEineBoxDieNieKommtHatEineFrist) {
+    QDialog anderes;
+    int ergebnis = -1;
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Fenster_Bedienen<QMessageBox> bedienung([](QMessageBox* box) { box->accept(); }, 100);
+            ergebnis = anderes.exec();
+        },
+        "no window of the expected kind opened within 100 ms");
+    EXPECT_EQ(ergebnis, QDialog::Rejected);
+    EXPECT_LT(uhr.elapsed(), Wartefrist_ms);
+    // and when the code under test opens nothing at all, the end of the wait says so
+    EXPECT_NONFATAL_FAILURE({ Fenster_Bedienen<QMessageBox> bedienung([](QMessageBox* box) { box->accept(); }); },
+                            "the expected window never opened");
 }
 
 // ---------------------------------------------------------------- screen and font
@@ -152,10 +160,9 @@ protected:
         a.resize(200, 100);
         b.resize(200, 100);
     }
-    static void Warten() {
-        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    }
     QWidget a, b;
+    // the window system's activations, counted apart from the program's handlers
+    Aktivierungszähler system_a{&a}, system_b{&b};
     int zähler_a = 0, zähler_b = 0;
 };
 
@@ -163,7 +170,7 @@ TEST_F(Aktivierung, ZeigenAktiviertSofortUndNurEinmal) {
     Fenster_Zeigen(&a);
     EXPECT_EQ(zähler_a, 1);  // before any event ran
     EXPECT_EQ(Aktives_Programmfenster(), &a);
-    Warten();  // the window system's own activation of a does not count again
+    ASSERT_TRUE(system_a.Abwarten(0));  // the window system's own activation of a does not count again
     Fenster_Zeigen(&a);
     EXPECT_EQ(zähler_a, 1);
     a.hide();
@@ -175,7 +182,7 @@ TEST_F(Aktivierung, ZeigenAktiviertSofortUndNurEinmal) {
 TEST_F(Aktivierung, ZweiFensterNacheinander) {
     Fenster_Zeigen(&a);
     Fenster_Zeigen(&b);
-    Warten();  // the echoes of both requests arrive late and in order
+    ASSERT_TRUE(system_b.Abwarten(0));  // the echoes of both requests arrive late and in order
     EXPECT_EQ(zähler_a, 1);
     EXPECT_EQ(zähler_b, 1);
     EXPECT_EQ(Aktives_Programmfenster(), &b);
@@ -183,28 +190,36 @@ TEST_F(Aktivierung, ZweiFensterNacheinander) {
 
 TEST_F(Aktivierung, MeldungUndAnderesProgrammZaehlenNicht) {
     Fenster_Zeigen(&a);
-    Warten();
+    ASSERT_TRUE(system_a.Abwarten(0));
     Meldungsfenster fenster;
-    Box_Bedienen([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-    fenster.Zeigen("T1");
-    Warten();
+    {
+        Fenster_Bedienen<QMessageBox> bedienung([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        fenster.Zeigen("T1");
+    }
+    // back from the box: a gets the activation again (a desktop's window manager gives it back by
+    // itself, the offscreen platform does not)
+    int vorher = system_a.Anzahl();
+    a.activateWindow();
+    ASSERT_TRUE(system_a.Abwarten(vorher));
     EXPECT_EQ(zähler_a, 1);
     // a window that is none of the program's takes the activation, then a gets it back
     QWidget fremd;
     fremd.show();
     fremd.activateWindow();
-    Warten();
+    ASSERT_TRUE(Warten_Bis([&] { return fremd.isActiveWindow(); }));
+    vorher = system_a.Anzahl();
     a.activateWindow();
-    Warten();
+    ASSERT_TRUE(system_a.Abwarten(vorher));
     EXPECT_EQ(zähler_a, 1);
 }
 
 TEST_F(Aktivierung, BenutzerWechseltZuEinemAnderenProgrammfenster) {
     Fenster_Zeigen(&a);
     Fenster_Zeigen(&b);
-    Warten();
+    ASSERT_TRUE(system_b.Abwarten(0));
+    const int vorher = system_a.Anzahl();
     a.activateWindow();  // as a click on a would do
-    Warten();
+    ASSERT_TRUE(system_a.Abwarten(vorher));
     EXPECT_EQ(zähler_a, 2);
     EXPECT_EQ(Aktives_Programmfenster(), &a);
 }

@@ -15,6 +15,8 @@
 #include "run/ui/SenderPBer.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
+#include "../Testzahlen.h"
 
 #include <QAction>
 #include <QFrame>
@@ -40,12 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int SPALTEN = 219, ZEILEN = 197, ZELLEN = SPALTEN * ZEILEN;  // the walk at step 3
-
-std::set<std::string> Dateien(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
-    return n;
-}
 
 std::vector<std::string> Zeilen(const std::string& pfad) {
     std::vector<std::string> z;
@@ -213,7 +209,7 @@ TEST_F(Durchgangskette, SetUpOfTheTwoStationCase) {
     EXPECT_EQ(w.pos(), QPoint((1024 - 606) / 2, (768 - 235) / 2));
 
     // the first station's files, not the one-station names
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "FROM_POLYGON00.dbf", "FROM_POLYGON00.shp",
                                      "FROM_POLYGON00.shx"}));
     EXPECT_TRUE(f->Timer1->isActive());
@@ -313,7 +309,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
     EXPECT_EQ(Anzeigeoptionen.Zeige_Alle_Orte, -1);  // the map is 23 km wide
     EXPECT_TRUE(meldungen.Texte.empty());
 
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "Quor01.dat", "FROM_POLYGON00.dbf",
                                      "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON01.dbf",
                                      "FROM_POLYGON01.shp", "FROM_POLYGON01.shx", "FROM_POLYGON_interferer.dbf",
@@ -331,7 +327,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
         if (z0[k].substr(0, z0[k].rfind(',')) != z1[k].substr(0, z1[k].rfind(','))) ++andere_orte;
         for (int s = 0; s < 2; ++s) {
             const std::string& z = s == 0 ? z0[k] : z1[k];
-            const float v = std::stof(z.substr(z.rfind(',') + 1));
+            const float v = Lies_Float(z.substr(z.rfind(',') + 1));
             ASSERT_NEAR(v, Wert(s, k), 1e-5 * std::fabs(Wert(s, k)) + 1e-6) << s << " " << k;
         }
     }
@@ -368,7 +364,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
     std::set<int> wertklassen;
     for (int k = 0; k < ZELLEN; ++k) {
         const float m = std::max(Wert(0, k), Wert(1, k));
-        if (std::fabs(DBFReadDoubleAttribute(summe, k, 2) - m) > 0.0051) ++falsch_wert;
+        if (std::fabs(DBF_Zahl(summe, k, 2) - m) > 0.0051) ++falsch_wert;
         const int c = DBFReadIntegerAttribute(summe, k, 3);
         wertklassen.insert(c);
         if (c != Wertklasse_Soll(m)) ++falsch_klasse;
@@ -390,7 +386,7 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
         const int c = DBFReadIntegerAttribute(störung, k, 3);
         ++anzahl[c];
         if (c != soll) ++falsch_störung;
-        if (std::fabs(DBFReadDoubleAttribute(störung, k, 2) - abstand) > 0.0051) ++falsch_abstand;
+        if (std::fabs(DBF_Zahl(störung, k, 2) - abstand) > 0.0051) ++falsch_abstand;
     }
     DBFClose(störung);
     EXPECT_EQ(falsch_störung, 0);
@@ -452,7 +448,7 @@ TEST_F(Durchgangskette, ThreeStationsWithoutACommonFrequency) {
     EXPECT_EQ(ablauf, (std::vector<Takt>{{1, 0}, {1, 1}, {1, 2}, {2, -1}}));
     EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);
     EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
-    const auto dateien = Dateien(Pfade.Ergebnispfad);
+    const auto dateien = Ordnerinhalt(Pfade.Ergebnispfad);
     EXPECT_EQ(dateien.count("Quor02.dat"), 1u);
     EXPECT_EQ(dateien.count("Quor_02_values.BMP"), 1u);
     EXPECT_EQ(dateien.count("QUOR_sum_values.BMP"), 1u);
@@ -463,7 +459,7 @@ TEST_F(Durchgangskette, ThreeStationsWithoutACommonFrequency) {
     int falsch = 0;
     for (int k = 0; k < ZELLEN; ++k) {
         const float m = std::max({Wert(0, k), Wert(1, k), Wert(2, k)});
-        if (std::fabs(DBFReadDoubleAttribute(summe, k, 2) - m) > 0.0051) ++falsch;
+        if (std::fabs(DBF_Zahl(summe, k, 2) - m) > 0.0051) ++falsch;
     }
     DBFClose(summe);
     EXPECT_EQ(falsch, 0);
@@ -480,7 +476,7 @@ TEST_F(Durchgangskette, ModelErrorsAreReportedOncePerPass) {
     std::vector<std::string> erwartet;
     for (const char* name : {"Quor00.dat", "Quor01.dat"}) {
         int nullen = 0;
-        for (const std::string& z : Zeilen(Ergebnis(name))) nullen += std::stof(z.substr(z.rfind(',') + 1)) == 0.0f;
+        for (const std::string& z : Zeilen(Ergebnis(name))) nullen += Lies_Float(z.substr(z.rfind(',') + 1)) == 0.0f;
         EXPECT_GT(nullen, ZELLEN / 2) << name;
         erwartet.push_back("T457 T54 (" + std::to_string(nullen) + ")");
     }
@@ -503,7 +499,7 @@ TEST_F(Durchgangskette, AreaOver2000KmEndsTheProgram) {
     FunkProg* f = Starten();
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T471\nT472\nT453"});
     EXPECT_EQ(Programmenden, 1);
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_EQ(Laufparameter.Seitenlänge_Text, "5");
 }
@@ -522,7 +518,7 @@ TEST_F(Durchgangskette, GridsForManyStationsThatCannotBeAllocatedStartNoRun) {
         Mehrfachberechnung_Starten();
     }
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_TRUE(f->EineNeu->isEnabled());
     EXPECT_TRUE(Ergebnisraster.Feldstärkewerte.empty());
@@ -536,7 +532,7 @@ TEST_F(Durchgangskette, TerrainNotLoadedStartsNoPass) {
     Funkstelle.Länge_Dezimal[1] = 13.5;
     FunkProg* f = Starten();
     EXPECT_FALSE(meldungen.Texte.empty());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(SenderPBer_Fenster().isVisible());
     EXPECT_TRUE(f->EineNeu->isEnabled());
@@ -545,7 +541,8 @@ TEST_F(Durchgangskette, TerrainNotLoadedStartsNoPass) {
 // Pressing the program's end during a later pass leaves no file of that pass open.
 TEST_F(Durchgangskette, EndOfTheProgramDuringTheInterferencePass) {
     FunkProg* f = Starten();
-    while (!f->Timer3->isActive()) {
+    for (int ticks = 0; !f->Timer3->isActive(); ++ticks) {
+        ASSERT_LT(ticks, 100000) << "the interference pass never started";
         ASSERT_TRUE(f->Timer1->isActive());
         f->Timer1_Timer();
     }

@@ -14,6 +14,8 @@
 #include "run/ui/Einzellauf.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
+#include "../Testzahlen.h"
 
 #include <QAction>
 #include <QImage>
@@ -54,21 +56,17 @@ std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
     std::ifstream d(pfad, std::ios::binary);
     std::string s;
     while (std::getline(d, s)) {
-        Zeile w{};
-        char rest = 0;
-        if (std::sscanf(s.c_str(), "%lf,%lf,%f%c", &w.breite, &w.länge, &w.wert, &rest) != 4 || rest != '\r') {
+        // "latitude,longitude,value\r"; the value is a Single, read as one
+        const std::string_view zeile = std::string_view(s).substr(0, s.empty() ? 0 : s.size() - 1);
+        double teile[3];
+        if (s.empty() || s.back() != '\r' || !Zahlen_Der_Zeile(zeile, ',', 3, teile)) {
             ADD_FAILURE() << "line " << z.size() << ": " << s;
             break;
         }
+        Zeile w{teile[0], teile[1], Lies_Float(zeile.substr(zeile.rfind(',') + 1))};
         z.push_back(w);
     }
     return z;
-}
-
-std::set<std::string> Dateien(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
-    return n;
 }
 
 // The class of a value by the fixture's thresholds 75, 85, 95, written out on its own.
@@ -272,7 +270,7 @@ TEST_F(Einzellauf, Step3RunThroughTheEventLoop) {
         SHPDestroyObject(o);
         // written with a leading blank, which the library drops when it reads the field back
         EXPECT_EQ(std::string(DBFReadStringAttribute(dbf, k, 0)), std::to_string(k));
-        EXPECT_NEAR(DBFReadDoubleAttribute(dbf, k, 2), zeilen[k].wert, 0.005 + 1e-4 * std::fabs(zeilen[k].wert));
+        EXPECT_NEAR(DBF_Zahl(dbf, k, 2), zeilen[k].wert, 0.005 + 1e-4 * std::fabs(zeilen[k].wert));
         EXPECT_EQ(DBFReadIntegerAttribute(dbf, k, 3), Klasse(zeilen[k].wert)) << k;
     }
     SHPClose(shp);
@@ -437,7 +435,7 @@ TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
     Programmeinstellungen.Bildformat = 2;
     Laufparameter.Seitenlänge_Text = "5";
     Ticks_Bis_Zum_Ende(Starten());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad),
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "FROM_POLYGON.dbf", "FROM_POLYGON.shp", "FROM_POLYGON.shx",
                                      "Quor.dat", "Quor_00_values.JPG", "Quor_only_values.JPG"}));
     QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.JPG")), "JPG");
@@ -498,7 +496,7 @@ TEST_F(Einzellauf, RefusedBeforeAnyFile) {
         FunkProg* f = Starten();
         EXPECT_EQ(meldungen.Texte, std::vector<std::string>{fall.meldung});
         EXPECT_EQ(Programmenden, fall.programmenden);
-        EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+        EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
         EXPECT_FALSE(f->Timer1->isActive());
         EXPECT_FALSE(f->PictFst->isVisible());
         if (fall.programmenden == 0) {
@@ -523,7 +521,7 @@ TEST_F(Einzellauf, GridsThatCannotBeAllocatedStartNoRun) {
         f->SePosM->click();
     }
     EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"T453"});
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_TRUE(f->EineNeu->isEnabled());
     EXPECT_TRUE(Ergebnisraster.Feldstärkewerte.empty());
@@ -535,7 +533,7 @@ TEST_F(Einzellauf, TerrainNotLoadedStartsNoPass) {
     Funkstelle.Länge_Dezimal[0] = 13.4;
     FunkProg* f = Starten();
     EXPECT_FALSE(meldungen.Texte.empty());
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), std::set<std::string>{"Corners.txt"});
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->PictFst->isVisible());
     EXPECT_TRUE(f->LabNS[0]->isVisible());  // the graticule stays

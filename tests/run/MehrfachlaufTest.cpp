@@ -12,6 +12,7 @@
 #include "run/Stationslauf.h"
 
 #include "Ergebnisordner.h"
+#include "../Testzahlen.h"
 
 #include <shapefil.h>
 
@@ -234,12 +235,12 @@ TEST_F(Zellen, StrongestValuePassAndInterferencePass) {
     EXPECT_EQ(Klassen(dbf), klassen);
     // the margin to the nearest same-frequency station; a cell nobody reaches has none (it does
     // not take the best station of the cell before it)
-    EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, 0, 2), 5);
+    EXPECT_DOUBLE_EQ(DBF_Zahl(dbf, 0, 2), 5);
     EXPECT_TRUE(DBFIsAttributeNULL(dbf, 1, 2));
     EXPECT_TRUE(DBFIsAttributeNULL(dbf, 2, 2));  // best is station 2, alone on 200 MHz
     EXPECT_TRUE(DBFIsAttributeNULL(dbf, 3, 2));
-    EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, 4, 2), 9.5);
-    EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, 5, 2), 8);
+    EXPECT_DOUBLE_EQ(DBF_Zahl(dbf, 4, 2), 9.5);
+    EXPECT_DOUBLE_EQ(DBF_Zahl(dbf, 5, 2), 8);
     EXPECT_STREQ(DBFReadStringAttribute(dbf, 5, 1), "41N 29' 24.0''   081W 34' 48.0''");
     DBFClose(dbf);
 
@@ -255,7 +256,7 @@ TEST_F(Zellen, StrongestValuePassAndInterferencePass) {
     DBFGetFieldInfo(dbf, 2, name, nullptr, nullptr);
     EXPECT_STREQ(name, "Max-Fst");
     const double erwartet[] = {55, -1000, 45, -1000, 39.5, 70};
-    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, i, 2), erwartet[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DBF_Zahl(dbf, i, 2), erwartet[i]) << i;
     EXPECT_EQ(Klassen(dbf), klassen);
     DBFClose(dbf);
 

@@ -11,6 +11,7 @@
 
 #include "../Dateigrenze.h"
 #include "Ergebnisordner.h"
+#include "../Testzahlen.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ TEST_F(Ergebnisordner, ShapedateiVonGdalGelesen) {
             } else if (z.rfind("  co-ordinat (String) = ", 0) == 0) {
                 EXPECT_EQ(z.substr(24), c.koordinaten);
             } else if (z.rfind("  Field str (Real) = ", 0) == 0) {
-                EXPECT_NEAR(std::stod(z.substr(21)), c.wert, 0.005);
+                EXPECT_NEAR(Lies_Double(z.substr(21)), c.wert, 0.005);
             } else if (z.rfind("  Color-No (Integer) = ", 0) == 0) {
-                EXPECT_EQ(std::stoi(z.substr(23)), c.klasse);
+                EXPECT_EQ(Lies_Int(z.substr(23)), c.klasse);
             } else if (z.rfind("  POLYGON", 0) == 0) {
                 auto v = Ecken(z);
                 // clockwise from the north-west corner, closed on it
@@ -207,7 +208,7 @@ TEST_F(Ergebnisordner, ShapedateiVonShapelibGelesen) {
         }
         for (int k = 0; k < ANZAHL; ++k) {
             EXPECT_STREQ(DBFReadStringAttribute(dbf, k, 1), ZELLEN[k].koordinaten);
-            EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(dbf, k, 2), ZELLEN[k].wert);
+            EXPECT_DOUBLE_EQ(DBF_Zahl(dbf, k, 2), ZELLEN[k].wert);
             EXPECT_EQ(DBFReadIntegerAttribute(dbf, k, 3), ZELLEN[k].klasse);
         }
         DBFClose(dbf);

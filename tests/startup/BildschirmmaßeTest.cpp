@@ -3,6 +3,9 @@
 #include "startup/Bildschirmmaße.h"
 #include "startup/Records.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Schirm {
@@ -39,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Schirme, Bildschirmmasse,
                                            Schirm{1024, 768, 1024, 737, 9, 10, 61, 74, 717, 663, 656, 589},
                                            Schirm{1280, 1024, 1280, 983, 11, 12, 77, 98, 896, 885, 819, 787},
                                            Schirm{1600, 1200, 1600, 1152, 12, 14, 96, 115, 1120, 1037, 1024, 922},
-                                           Schirm{1275, 1000, 1275, 960, 11, 12, 76, 96, 892, 864, 816, 768}));
+                                           Schirm{1275, 1000, 1275, 960, 11, 12, 76, 96, 892, 864, 816, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.breite) + "x" + std::to_string(info.param.höhe);
+                         });
 
 TEST(Schriftgroessen, Grenzen) {
     struct Fall { int m; int16_t schrift, groß; };

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "../Warten.h"
 #include <QRadioButton>
 #include <QTest>
 
@@ -298,7 +300,7 @@ TEST_F(Dialog, HilfeUndEingabetaste) {
     EXPECT_FALSE(ordner.Vorhanden("Quor.pat"));  // Enter only moves on
     // back into the box: its whole text is selected
     eing->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    ASSERT_TRUE(Warten_Bis([&] { return eing->hasSelectedText(); }));
     EXPECT_EQ(eing->selectedText(), "/daten");
 }
 

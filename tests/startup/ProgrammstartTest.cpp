@@ -18,15 +18,11 @@
 #include "startup/ui/PfadEinstell.h"
 #include "startup/ui/Programmstart.h"
 
+#include "../Ordnerinhalt.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::set<std::string> Inhalt(const fs::path& ordner) {
-    std::set<std::string> s;
-    for (const auto& e : fs::directory_iterator(ordner)) s.insert(e.path().filename().string());
-    return s;
-}
 
 // ---------------------------------------------------------------- in-process start-up
 
@@ -55,7 +51,7 @@ TEST_F(Programmstart, FrischerOrdner) {
     EXPECT_EQ(Programmstart_Ablauf(""), -1);
     EXPECT_EQ(rekorder.Texte, std::vector<std::string>{"T473\nT474"});
     EXPECT_EQ(ordner.Lesen("Quor.ini"), WERKS_INI);
-    EXPECT_EQ(Inhalt(ordner.pfad),
+    EXPECT_EQ(Ordnerinhalt(ordner.pfad),
               (std::set<std::string>{"Language.dat", "Quor.ini", "Antenna_data", "Station_data", "Results"}));
     EXPECT_TRUE(ordner.Ordner("Antenna_data"));
     EXPECT_TRUE(ordner.Ordner("Station_data"));
