@@ -4,6 +4,7 @@
 #include "display/ui/FunkProg.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 #include "display/Kartendialogregeln.h"
 #include "display/Overlaydaten.h"
 #include "display/ui/Ansichtsdialoge.h"
@@ -50,9 +51,10 @@ std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
     std::ifstream d(pfad, std::ios::binary);
     std::string s;
     while (std::getline(d, s)) {
-        Zeile w{};
-        if (std::sscanf(s.c_str(), "%lf,%lf,%f", &w.breite, &w.länge, &w.wert) != 3) break;
-        z.push_back(w);
+        if (!s.empty() && s.back() == '\r') s.pop_back();
+        double zahlen[3];
+        if (!Zahlen_Der_Zeile(s, ',', 3, zahlen)) break;
+        z.push_back(Zeile{zahlen[0], zahlen[1], static_cast<float>(zahlen[2])});
     }
     return z;
 }
@@ -322,7 +324,7 @@ TEST_F(Fertige_Karte, SwitchesOfTheGroupsTheSampleAreaLacks) {
     }
     fs::create_directories(daten + "/Border/Villages");
     char dorf[81];
-    std::snprintf(dorf, sizeof dorf, "%-50s%-15.5f%15.5f", "Dorf", -81.58, 41.505);
+    std::snprintf(dorf, sizeof dorf, "%-50s%s%s", "Dorf", Fest(-81.58, 5, 15, true).c_str(), Fest(41.505, 5, 15).c_str());
     for (int n = 1; n <= 8; ++n)
         std::ofstream(daten + "/Border/Villages/Villages" + std::to_string(n) + ".dat", std::ios::binary) << dorf << "\r\n";
     Pfade.Datenpfad = daten;

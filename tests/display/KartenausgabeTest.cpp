@@ -7,6 +7,7 @@
 #include "platform/ui/Steuerereignisse.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 
 #include <zip.h>
 
@@ -63,16 +64,16 @@ Pdfseite Pdf_Lesen(const fs::path& pdf) {
     const std::string info = Ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
     std::smatch m;
     if (std::regex_search(info, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) {
-        s.breite = std::stod(m[1]);
-        s.höhe = std::stod(m[2]);
+        s.breite = Lies_Double(m[1].str());
+        s.höhe = Lies_Double(m[2].str());
     }
     const std::string liste = Ausgabe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
     if (std::regex_search(liste, m, std::regex(R"(\n\s*1\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\S+\s+\d+\s+\d+\s+\S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+))"))) {
         s.bild_b = std::stoi(m[1]);
         s.bild_h = std::stoi(m[2]);
-        s.ppi_x = std::stod(m[3]);
-        s.ppi_y = std::stod(m[4]);
+        s.ppi_x = Lies_Double(m[3].str());
+        s.ppi_y = Lies_Double(m[4].str());
     }
     return s;
 }

@@ -15,6 +15,7 @@
 #include "run/ui/SenderPBer.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
+#include "../Testzahlen.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -225,8 +226,10 @@ TEST_F(Parallellauf, PathsTooLongToSampleKeepTheirPredecessorsProfile) {
     std::string z;
     int nah = 0, fern = 0;
     while (std::getline(zeilen, z)) {
-        double b, l;
-        ASSERT_EQ(std::sscanf(z.c_str(), "%lf,%lf", &b, &l), 2);
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        double zahlen[3];
+        ASSERT_TRUE(Zahlen_Der_Zeile(z, ',', 3, zahlen)) << z;
+        const double b = zahlen[0], l = zahlen[1];
         double km;
         Entfernung_Berechnen(41.4, -81.5, b, l, km);
         (km / schritt > 25000 ? fern : nah) += 1;
