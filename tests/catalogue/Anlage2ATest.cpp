@@ -2,6 +2,7 @@
 // take-over of one record into the boxes of the input form.
 #include <gtest/gtest.h>
 
+#include "../Testumgebung.h"
 #include "Anlagedateien.h"
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2A.h"
@@ -11,7 +12,7 @@
 namespace {
 
 void Texte_Nummern() {
-    for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+    Sprachtexte_Nummern();
 }
 
 class Anlage2A : public Testdateien {

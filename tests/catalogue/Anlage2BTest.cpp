@@ -2,6 +2,7 @@
 // into the input form, and the pattern tables built from its points.
 #include <gtest/gtest.h>
 
+#include "../Testumgebung.h"
 #include "Anlagedateien.h"
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2B.h"
@@ -16,7 +17,7 @@ class Anlage2B : public Testdateien {
 protected:
     void SetUp() override {
         Testdateien::SetUp();
-        for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        Sprachtexte_Nummern();
         Programmeinstellungen = {};
         Laufparameter = {};
         Eingabesteuerung = {};

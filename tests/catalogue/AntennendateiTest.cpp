@@ -114,7 +114,7 @@ std::vector<std::string> Zeilen_Der_Datei(const std::string& bytes) {
 class Antennenimport : public ::testing::Test {
 protected:
     void SetUp() override {
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         fs::create_directory(ordner.Pfad("Antenna_data"));
         Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
     }

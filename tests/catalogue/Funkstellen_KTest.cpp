@@ -40,7 +40,7 @@ std::string Blanks(size_t n) { return std::string(n, ' '); }
 class KatalogFenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        Sprachtexte_Nummern();
         Programmeinstellungen = {};
         Laufparameter = {};
         Eingabesteuerung = {};

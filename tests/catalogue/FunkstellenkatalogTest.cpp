@@ -188,7 +188,7 @@ class Anhang : public Katalog {
 protected:
     void SetUp() override {
         Katalog::SetUp();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Funkstelle = {};
         Laufparameter = {};
         Programmeinstellungen = {};
@@ -378,7 +378,7 @@ class Loeschen : public Katalog, public ::testing::WithParamInterface<Löschfall
 protected:
     void SetUp() override {
         Katalog::SetUp();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
     }
     void TearDown() override { Sprachtexte = {}; }
     void Drei_Lesen() {

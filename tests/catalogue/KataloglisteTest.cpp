@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../Testumgebung.h"
 #include "catalogue/Katalogliste.h"
 #include "input/Eingabeformular.h"
 #include "startup/Records.h"
@@ -121,7 +122,7 @@ TEST_F(Liste, NamenMitFuenfzigZeichenUndLaengere) {
 class Uebernahme : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        Sprachtexte_Nummern();
         Programmeinstellungen = {};
         Laufparameter = {};
         Eingabesteuerung = {};

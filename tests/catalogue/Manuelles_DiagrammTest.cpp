@@ -16,7 +16,7 @@ namespace {
 class Manuelle_Eingabe : public ::testing::Test {
 protected:
     void SetUp() override {
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Manuelle_Eingabe_Zurücksetzen();
     }
     // Enters `wert(angle)` at every asked angle until the entry is complete; returns the angles

@@ -180,7 +180,7 @@ class Darstellung : public Kartenfenster_Test {
 protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
-        daten = ordner.path().toStdString() + "/Daten";
+        daten = ordner.pfad.string() + "/Daten";
         fs::create_directories(daten);
         Pfade.Datenpfad = daten;
         Regionsliste = {};

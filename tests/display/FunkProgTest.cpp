@@ -337,10 +337,10 @@ TEST_F(FunkProgFenster, DocumentMenuFollowsTheTemplateAtEveryActivation) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
     EXPECT_FALSE(f->InWW->isEnabled());
-    std::ofstream(ordner.filePath("Quor.dotx").toStdString()) << "x";
+    std::ofstream(ordner.Pfad("Quor.dotx")) << "x";
     f->Form_Activate();
     EXPECT_TRUE(f->InWW->isEnabled());
-    std::filesystem::remove(ordner.filePath("Quor.dotx").toStdString());
+    std::filesystem::remove(ordner.Pfad("Quor.dotx"));
     f->Form_Activate();
     EXPECT_FALSE(f->InWW->isEnabled());
 }

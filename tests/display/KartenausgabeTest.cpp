@@ -7,6 +7,7 @@
 #include "platform/ui/Steuerereignisse.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
 #include "../Testzahlen.h"
 
 #include <zip.h>
@@ -35,13 +36,6 @@ using Texte = std::vector<std::string>;
 std::string Lesen(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Dateien(const fs::path& ordner) {
-    std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.push_back(e.path().filename().string());
-    std::sort(n.begin(), n.end());
-    return n;
 }
 
 // Output of a program, empty when it cannot be run.
@@ -99,9 +93,9 @@ class Kartenausgabe : public Kartenfenster_Test {
 protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
-        Pfade.Bildpfad = ordner.path().toStdString() + "/Pictures";
+        Pfade.Bildpfad = ordner.pfad.string() + "/Pictures";
         fs::create_directory(Pfade.Bildpfad);
-        pdfordner = ordner.path().toStdString() + "/pdf";
+        pdfordner = ordner.pfad.string() + "/pdf";
         fs::create_directory(pdfordner);
     }
     void TearDown() override {
@@ -201,12 +195,12 @@ TEST_F(Kartenausgabe, TwoPrintersShowTheListAndPrintOnlyAfterAClick) {
     EXPECT_EQ(l->Druckerliste->item(0)->text(), "Erster");
     EXPECT_EQ(l->Druckerliste->item(1)->text(), "Zweiter");
     EXPECT_TRUE(erzeugt.empty());
-    EXPECT_TRUE(Dateien(pdfordner).empty());
+    EXPECT_TRUE(Ordnerinhalt(pdfordner).empty());
 
     l->Druckerliste_Click(l->Druckerliste->item(1));
     EXPECT_FALSE(l->isVisible());
     EXPECT_EQ(erzeugt, Texte{"Zweiter"});
-    EXPECT_EQ(Dateien(pdfordner), Texte{"Zweiter.pdf"});
+    EXPECT_EQ(Ordnerinhalt(pdfordner), (std::set<std::string>{"Zweiter.pdf"}));
     EXPECT_TRUE(meldungen.Texte.empty());
 
     // shown again the list is filled afresh, not doubled
@@ -224,7 +218,7 @@ TEST_F(Kartenausgabe, CancelClosesTheListWithoutPrinting) {
     l->Abbruch->click();
     EXPECT_FALSE(l->isVisible());
     EXPECT_TRUE(erzeugt.empty());
-    EXPECT_TRUE(Dateien(pdfordner).empty());
+    EXPECT_TRUE(Ordnerinhalt(pdfordner).empty());
 }
 
 TEST_F(Kartenausgabe, NoPrinterIsAMessageAndNothingElse) {
@@ -266,7 +260,7 @@ TEST_F(Kartenausgabe, SavingAsJpegWritesOnlyThatFileAndRefusesASecondTime) {
     EXPECT_EQ(p->Übernahme->text(), "T8");
     Text_Setzen(p->DatNa, "Map1");
     p->Übernahme->click();
-    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Map1.JPG"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"Map1.JPG"}));
     EXPECT_EQ(meldungen.Texte, Texte{"T212Map1.JPGT213\n" + Pfade.Bildpfad});
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, -1);
@@ -283,7 +277,7 @@ TEST_F(Kartenausgabe, SavingAsJpegWritesOnlyThatFileAndRefusesASecondTime) {
     EXPECT_EQ(meldungen.Texte, Texte{"T209Map1T210\nT211"});
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Map1.JPG"), vorher);
-    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Map1.JPG"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"Map1.JPG"}));
     p->Abbruch->click();
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, -1);
@@ -296,7 +290,7 @@ TEST_F(Kartenausgabe, JpegSavingLeavesABmpOfTheSameNameAlone) {
     FunkProg_Fenster()->BSPU->trigger();
     Text_Setzen(PictFN_Fenster()->DatNa, "Karte");
     PictFN_Fenster()->Übernahme->click();
-    EXPECT_EQ(Dateien(Pfade.Bildpfad), (Texte{"Karte.BMP", "Karte.JPG"}));
+    EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"Karte.BMP", "Karte.JPG"}));
     EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Karte.BMP"), "keep");
 }
 
@@ -322,7 +316,7 @@ TEST_F(Kartenausgabe, BmpSavingAndAnEmptyName) {
     EXPECT_EQ(meldungen.Texte, Texte{"T208"});
     Text_Setzen(p->DatNa, "Nord");
     p->Übernahme->click();
-    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"Nord.BMP"});
+    EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"Nord.BMP"}));
     EXPECT_EQ(QImage(QString::fromStdString(Pfade.Bildpfad + "/Nord.BMP")).size(), Picture1().size());
 }
 
@@ -351,9 +345,9 @@ TEST_P(Bildname, IsRefusedAndNothingIsWritten) {
     p->Übernahme->click();
     EXPECT_EQ(meldungen.Texte, Texte{"T369"});
     EXPECT_TRUE(p->isVisible());
-    EXPECT_EQ(Dateien(Pfade.Bildpfad), Texte{"sub"});
-    EXPECT_TRUE(Dateien(Pfade.Bildpfad + "/sub").empty());
-    EXPECT_FALSE(fs::exists(ordner.path().toStdString() + "/x.BMP"));
+    EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"sub"}));
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Bildpfad + "/sub").empty());
+    EXPECT_FALSE(fs::exists(ordner.pfad.string() + "/x.BMP"));
 }
 INSTANTIATE_TEST_SUITE_P(Speichern, Bildname, ::testing::ValuesIn(ABGELEHNT),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -517,7 +511,7 @@ TEST_F(Kartenausgabe, ReportOpensInAWordProcessor) {
     FunkProg_Zeigen();
     FunkProg_Fenster()->InWW->trigger();
     ASSERT_EQ(meldungen.Texte, Texte{"T326"});
-    const std::string profil = "-env:UserInstallation=file://" + ordner.path().toStdString() + "/lo-profil";
+    const std::string profil = "-env:UserInstallation=file://" + ordner.pfad.string() + "/lo-profil";
     QProcess p;
     p.start(soffice, {QString::fromStdString(profil), QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                       QStringLiteral("--outdir"), QString::fromStdString(pdfordner.string()),

@@ -1,6 +1,7 @@
 // The decisions of the map window's small dialogs without their windows: the number boxes, the
 // three thresholds checked together, the service-circle radius, the station-number box and the
 // view of the view choice, and the lines and clicks of the region list.
+#include "../Testumgebung.h"
 #include "display/Kartendialogregeln.h"
 
 #include "startup/Records.h"
@@ -12,7 +13,7 @@
 namespace {
 
 void Texte_T() {
-    for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
+    Sprachtexte_Nummern();
 }
 
 TEST(Zahlenfeld, FilterOfEveryChange) {

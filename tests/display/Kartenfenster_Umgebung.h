@@ -11,35 +11,16 @@
 #include "platform/Meldungen.h"
 #include "display/Kartenmenüs.h"
 #include "startup/Records.h"
+#include "../Testumgebung.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-
-inline void Texte_Vorbelegen() {
-    for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
-}
-
-inline void Bildschirm_1024_x_768() {
-    Bildschirmmaße = {};
-    auto& b = Bildschirmmaße;
-    b.Bildschirmbreite = 1024;
-    b.Bildschirmhöhe = 737;
-    b.Schriftgröße = 9;
-    b.Schriftgröße_Groß = 10;
-    b.Bild_Links = 61;
-    b.Bild_Oben = 74;
-    b.Bild_Rechts = 717;
-    b.Bild_Unten = 663;
-    b.Bildbreite = 656;
-    b.Bildhöhe = 589;
-}
 
 inline void Werksfarben() {
     const uint8_t farben[14][3] = {{180, 0, 0},   {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},
@@ -102,7 +83,7 @@ inline QWidget* Sichtbares_Fenster(const char* name) {
 class Kartenfenster_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        Texte_Vorbelegen();
+        Sprachtexte_Nummern();
         Bildschirm_1024_x_768();
         Werksfarben();
         Eine_Funkstelle();
@@ -115,8 +96,8 @@ protected:
         alter_laufstart = FunkProg::Laufstart;
         FunkProg::Laufstart = [this] { ++Laufstarts; };
         alter_ordner = std::filesystem::current_path();
-        std::filesystem::current_path(ordner.path().toStdString());
-        Pfade.Ergebnispfad = ordner.path().toStdString() + "/Results";
+        std::filesystem::current_path(ordner.pfad);
+        Pfade.Ergebnispfad = ordner.pfad.string() + "/Results";
         std::filesystem::create_directory(Pfade.Ergebnispfad);
     }
     void TearDown() override {
@@ -130,7 +111,7 @@ protected:
         std::filesystem::current_path(alter_ordner);
     }
     Meldungsrekorder meldungen;
-    QTemporaryDir ordner;
+    Testordner ordner;
     std::filesystem::path alter_ordner;
     int Laufstarts = 0;
     std::function<void()> alter_laufstart;

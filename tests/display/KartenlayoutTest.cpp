@@ -8,7 +8,7 @@ namespace {
 
 struct Kartenlayout : ::testing::Test {
     void SetUp() override {
-        Texte_Vorbelegen();
+        Sprachtexte_Nummern();
         Bildschirm_1024_x_768();
         Werksfarben();
         Eine_Funkstelle();

@@ -2,6 +2,7 @@
 // villages and region files, the choice of the villages file, finding files regardless of letter
 // case, the region list, broken input, and the committed sample tree.
 
+#include "../Testumgebung.h"
 #include "display/Overlaydaten.h"
 
 #include <gtest/gtest.h>
@@ -22,34 +23,11 @@ namespace {
 constexpr double PI_TEST = 3.141592653589793;
 
 // A fresh folder per test, removed afterwards.
-class Ordner {
+class Ordner : public Testordner {
 public:
-    Ordner() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quor_overlay_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        pfad_ = fs::temp_directory_path() / name;
-        fs::remove_all(pfad_);
-        fs::create_directories(pfad_);
-    }
-    ~Ordner() {
-        std::error_code ec;
-        fs::remove_all(pfad_, ec);
-    }
-    std::string Pfad() const { return pfad_.string(); }
+    std::string Pfad() const { return pfad.string(); }
     // Writes bytes to a file below the folder (parent folders are created).
-    std::string Datei(const std::string& relativ, const std::string& bytes) const {
-        fs::path p = pfad_ / relativ;
-        fs::create_directories(p.parent_path());
-        std::ofstream f(p, std::ios::binary);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return p.string();
-    }
-
-private:
-    fs::path pfad_;
+    std::string Datei(const std::string& relativ, const std::string& bytes) const { return Schreiben(relativ, bytes); }
 };
 
 // One record of a line file built from degrees: ten vertices (latitude, longitude) and the reference

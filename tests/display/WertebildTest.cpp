@@ -4,6 +4,7 @@
 #include "display/ui/Wertebild.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "../Ordnerinhalt.h"
 #include "display/ui/Ansichtsdialoge.h"
 #include "display/ui/Einzelergebnis.h"
 #include "display/ui/Schwellendialoge.h"
@@ -29,12 +30,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::set<std::string> Dateien(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
-    return n;
-}
 
 // The classes written out on their own, for thresholds t and protection ratio 6 dB; stations 0
 // and 1 share 100 MHz, station 2 is on 101 MHz.
@@ -175,13 +170,13 @@ TEST_F(Neufärbung, EveryViewGetsTheClassesOfTheNewThresholds) {
 TEST_F(Neufärbung, JpegFormatLeavesOnlyTheViewsJpegFiles) {
     Programmeinstellungen.Bildformat = 2;
     Fertige_Karte();
-    for (const std::string& n : Dateien(Pfade.Ergebnispfad)) fs::remove(Ergebnis(n));
+    for (const std::string& n : Ordnerinhalt(Pfade.Ergebnispfad)) fs::remove(Ergebnis(n));
     Laufparameter.Aktuelle_Funkstelle = -2;
     Wertebild_Neu_Zeichnen();
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_only_values.JPG"}));
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_only_values.JPG"}));
     Laufparameter.Aktuelle_Funkstelle = 1;
     Wertebild_Neu_Zeichnen();
-    EXPECT_EQ(Dateien(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_01_values.JPG",
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad), (std::set<std::string>{"QUOR_interfere_values.JPG", "Quor_01_values.JPG",
                                                                    "Quor_only_values.JPG"}));
     EXPECT_TRUE(meldungen.Texte.empty());
 }
@@ -194,7 +189,7 @@ TEST_F(Neufärbung, NothingWhileAPassTimerRuns) {
     f->Timer2->start();
     Wertebild_Neu_Zeichnen();
     f->Timer2->stop();
-    EXPECT_TRUE(Dateien(Pfade.Ergebnispfad).empty());
+    EXPECT_TRUE(Ordnerinhalt(Pfade.Ergebnispfad).empty());
     EXPECT_EQ(f->PictFst->Bild(), vorher);
     EXPECT_EQ(Rasterlauf.Lauf_Y, cursor.Lauf_Y);
 }

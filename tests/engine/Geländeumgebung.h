@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         Pfade = {};
         Pfade.Datenpfad = ordner.pfad.string();
-        for (int i : {452, 453, 454, 455, 456}) Sprachtexte[i] = "T" + std::to_string(i);
+        Sprachtexte_Nummern();
         Bildschirmmaße = {};
         Bildschirmmaße.Bildschirmhöhe = 737;
         Bildschirmmaße.Bildschirmbreite = 1024;

@@ -11,23 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "../Testumgebung.h"
+
 namespace kachel {
 
 namespace fs = std::filesystem;
 
 // A fresh folder below the system's temporary folder, removed at the end of the test.
-struct Temporärordner {
-    fs::path pfad;
-    Temporärordner() {
-        std::random_device rd;
-        pfad = fs::temp_directory_path() / ("quor-kacheln-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(pfad);
-    }
-    ~Temporärordner() {
-        std::error_code ec;
-        fs::remove_all(pfad, ec);
-    }
-};
+using Temporärordner = Testordner;
 
 // Column spacing in seconds: 6 from 50 degrees latitude (north or south) on.
 inline int Art(int breite_grad) { return (breite_grad >= 50 || breite_grad <= -50) ? 6 : 3; }

@@ -20,10 +20,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Records.h"
-
-inline void Sprachtexte_Nummern() {
-    for (size_t i = 0; i < Sprachtexte.size(); ++i) Sprachtexte[i] = "T" + std::to_string(i);
-}
+#include "../Testumgebung.h"
 
 inline void Records_Leeren() {
     Programmeinstellungen = {};

@@ -7,7 +7,6 @@
 
 namespace {
 
-std::string T(int n) { return "T" + std::to_string(n); }
 
 std::string L(QWidget* w, const char* name) {
     auto* l = w->findChild<QLabel*>(QString::fromUtf8(name));

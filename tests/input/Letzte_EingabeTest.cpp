@@ -77,7 +77,7 @@ class LetzteEingabe : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Funkstelle = {};
         Laufparameter = {};
         Antennendiagramme = {};

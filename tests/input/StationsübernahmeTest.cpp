@@ -38,7 +38,7 @@ class Übernahme : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Funkstelle = {};
         Laufparameter = {};
         Antennendiagramme = {};
@@ -581,7 +581,7 @@ TEST(GleicheFrequenz, ZweiStationenAufDerselbenGanzenMHz) {
 }
 
 TEST(Katalogname, LeerOderSchonImKatalog) {
-    Sprachtexte_Setzen();
+    Sprachtexte_Nummern();
     Funkstellenkatalog = {};
     Funkstellenkatalog.Katalog_Anzahl = 2;
     Funkstellenkatalog.Katalog_Namen = {"", "Nord", "Süd"};

@@ -1,8 +1,8 @@
+#include "../Testumgebung.h"
 #include "platform/ui/Bildfeld.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -198,10 +198,10 @@ TEST_F(BildfeldTest, FixedPictureSizeIgnoresTheWidgetSize) {
 }
 
 TEST_F(BildfeldTest, SavedBmpLoadsBackPixelForPixel) {
-    QTemporaryDir dir;
+    Testordner dir;
     feld.Rechteck(2, 2, 8, 5, ROT, true);
     feld.PSet(19, 19, qRgb(1, 2, 3));
-    const QString pfad = dir.filePath("Karte.BMP");
+    const QString pfad = QString::fromStdString(dir.Pfad("Karte.BMP"));
     ASSERT_TRUE(feld.Bild_Speichern(pfad));
     QImage gelesen(pfad);
     ASSERT_FALSE(gelesen.isNull());
@@ -218,11 +218,11 @@ TEST_F(BildfeldTest, SavedBmpLoadsBackPixelForPixel) {
 }
 
 TEST_F(BildfeldTest, MissingOrUnwritablePictureFilesReportFailure) {
-    QTemporaryDir dir;
+    Testordner dir;
     feld.PSet(1, 1, ROT);
-    EXPECT_FALSE(feld.Bild_Laden(dir.filePath("fehlt.BMP")));
+    EXPECT_FALSE(feld.Bild_Laden(QString::fromStdString(dir.Pfad("fehlt.BMP"))));
     EXPECT_EQ(Gesetzt(feld.Bild()), (Punkte{{1, 1}}));  // unchanged
-    EXPECT_FALSE(feld.Bild_Speichern(dir.filePath("kein/Ordner/x.BMP")));
+    EXPECT_FALSE(feld.Bild_Speichern(QString::fromStdString(dir.Pfad("kein/Ordner/x.BMP"))));
 }
 
 TEST_F(BildfeldTest, LinesDrawnAtEveryPaintStayOnTheScreenOnly) {

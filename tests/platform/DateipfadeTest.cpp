@@ -1,7 +1,10 @@
+#include "../Testumgebung.h"
 #include "platform/Dateipfade.h"
 #include "startup/Records.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -30,17 +33,17 @@ namespace {
 class Datenordner : public ::testing::Test {
 protected:
     void SetUp() override {
-        basis = fs::temp_directory_path() / ("quor_pfade_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(basis);
+        testordner = std::make_unique<Testordner>();
+        basis = testordner->pfad;
         fs::create_directories(basis / "Border" / "Bord_L");
         fs::create_directories(basis / "TOPO");
         std::ofstream(basis / "Border" / "Bord_L" / "bord_l.000") << "x";
         std::ofstream(basis / "TOPO" / "abc.tpo") << "x";
         std::ofstream(basis / "TOPO" / "ABC.TPO") << "y";
     }
-    void TearDown() override { fs::remove_all(basis); }
+    void TearDown() override { testordner.reset(); }
     std::string B() const { return basis.string(); }
+    std::unique_ptr<Testordner> testordner;
     fs::path basis;
 };
 }  // namespace

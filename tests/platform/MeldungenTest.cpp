@@ -1,6 +1,9 @@
+#include "../Testumgebung.h"
 #include "platform/Meldungen.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,11 +24,11 @@ std::string Inhalt(const fs::path& p) {
 class Protokoll : public ::testing::Test {
 protected:
     void SetUp() override {
-        datei = fs::temp_directory_path() / ("quor_meldungen_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log");
-        fs::remove(datei);
+        testordner = std::make_unique<Testordner>();
+        datei = testordner->pfad / "Meldungen.log";
     }
-    void TearDown() override { fs::remove(datei); }
+    void TearDown() override { testordner.reset(); }
+    std::unique_ptr<Testordner> testordner;
     fs::path datei;
 };
 

@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+
+#include "../Testumgebung.h"
 
 class Testdateien : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner = std::filesystem::temp_directory_path() /
-                 ("quor_dateien_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner);
-        std::filesystem::create_directories(ordner);
+        testordner = std::make_unique<Testordner>();
+        ordner = testordner->pfad;
     }
-    void TearDown() override { std::filesystem::remove_all(ordner); }
+    void TearDown() override { testordner.reset(); }
     // Writes the bytes into the folder and returns the file's path.
     std::string Datei(const std::string& name, const std::string& bytes) {
         std::string p = (ordner / name).string();
@@ -29,5 +29,6 @@ protected:
         std::ifstream f(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
+    std::unique_ptr<Testordner> testordner;
     std::filesystem::path ordner;
 };

@@ -1,7 +1,10 @@
+#include "../Testumgebung.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <clocale>
 #include <cmath>
@@ -178,13 +181,12 @@ struct Komma : std::numpunct<char> {
 
 // Puts a German C locale in force when the machine has one or can build one from its locale
 // sources (into a temporary folder named by LOCPATH); the name taken, or empty.
-std::string Deutsches_C_Gebietsschema(fs::path& gebaut) {
+std::string Deutsches_C_Gebietsschema(std::unique_ptr<Testordner>& gebaut) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
         if (std::setlocale(LC_ALL, name)) return name;
     if (!fs::exists("/usr/share/i18n/locales/de_DE")) return "";
-    fs::path ordner = fs::temp_directory_path() / ("quor_locale_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    gebaut = ordner;
+    gebaut = std::make_unique<Testordner>();
+    const fs::path ordner = gebaut->pfad;
     std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(befehl.c_str()) != 0 && !fs::exists(ordner / "de_DE.UTF-8" / "LC_NUMERIC")) return "";
     setenv("LOCPATH", ordner.c_str(), 1);
@@ -197,7 +199,7 @@ std::string Deutsches_C_Gebietsschema(fs::path& gebaut) {
 // The program reads and writes the point whatever locale the user has.
 TEST(Zahlen, UnterDeutschemGebietsschema) {
     std::string c_vorher = std::setlocale(LC_ALL, nullptr);
-    fs::path gebaut;
+    std::unique_ptr<Testordner> gebaut;
     std::string c_deutsch = Deutsches_C_Gebietsschema(gebaut);
     std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new Komma));
     if (!c_deutsch.empty()) {
@@ -234,9 +236,9 @@ TEST(Zahlen, UnterDeutschemGebietsschema) {
 
     std::locale::global(vorher);
     std::setlocale(LC_ALL, c_vorher.c_str());
-    if (!gebaut.empty()) {
+    if (gebaut) {
         unsetenv("LOCPATH");
-        fs::remove_all(gebaut);
+        gebaut.reset();
     }
     if (c_deutsch.empty()) std::printf("(no German C locale available; only the C++ stand-in locale was used)\n");
 }

@@ -146,7 +146,7 @@ protected:
 // The enabling table of the map window's menu items through a fresh window, a real one-station run
 // (set-up, station pass, redraw) and a reload.
 TEST_F(Einzellauf, MenuEnablingThroughARun) {
-    std::ofstream(ordner.filePath("Quor.dotx").toStdString()) << "x";
+    std::ofstream(ordner.Pfad("Quor.dotx")) << "x";
     Programmeinstellungen.Pixelschritt = 6;  // a small run
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();

@@ -14,14 +14,14 @@
 
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
+#include "../Testumgebung.h"
 
 class Ergebnisordner : public ::testing::Test {
 protected:
     void SetUp() override {
-        char vorlage[] = "/tmp/quor_ergebnis_XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ordner = vorlage;
-        for (int i = 0; i <= 1000; ++i) Sprachtexte[i] = "T" + std::to_string(i);
+        testordner = std::make_unique<Testordner>();
+        ordner = testordner->pfad.string();
+        Sprachtexte_Nummern();
         Pfade = {};
         Pfade.Ergebnispfad = ordner;
         Programmeinstellungen = {};
@@ -34,8 +34,7 @@ protected:
     }
     void TearDown() override {
         rekorder.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(ordner, ec);
+        testordner.reset();
     }
     std::string Datei(const std::string& name) const { return ordner + "/" + name; }
     static std::string Inhalt(const std::string& pfad) {
@@ -56,6 +55,7 @@ protected:
         return true;
     }
 
+    std::unique_ptr<Testordner> testordner;
     std::string ordner;
     std::unique_ptr<Meldungsrekorder> rekorder;
 };

@@ -269,7 +269,7 @@ TEST_F(Zellen, StrongestValuePassAndInterferencePass) {
 }
 
 TEST(Laufdiagrammzeilen, PatternRowsOfThePassPanel) {
-    for (int i = 0; i <= 1000; ++i) Sprachtexte[i] = "T" + std::to_string(i);
+    Sprachtexte_Nummern();
     const TDiagrammzeilen nd = Laufdiagrammzeilen("ND", "000ND00", "");
     EXPECT_EQ(nd.Titel, "T44");
     EXPECT_FALSE(nd.Wert_Sichtbar);

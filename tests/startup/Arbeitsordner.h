@@ -11,48 +11,21 @@
 #include <string>
 
 #include "startup/Records.h"
+#include "../Testumgebung.h"
 
-// A fresh folder under /tmp that is the current folder for the lifetime of the object.
-class Arbeitsordner {
+// A fresh temporary folder that is the current folder for the lifetime of the object.
+class Arbeitsordner : public Testordner {
 public:
-    Arbeitsordner() {
-        char muster[] = "/tmp/quor_test_XXXXXX";
-        pfad = ::mkdtemp(muster);
-        alt = std::filesystem::current_path();
-        std::filesystem::current_path(pfad);
-    }
-    ~Arbeitsordner() {
-        std::filesystem::current_path(alt);
-        std::error_code ec;
-        std::filesystem::remove_all(pfad, ec);
-    }
-    std::string Pfad(const std::string& name) const { return (pfad / name).string(); }
-    void Schreiben(const std::string& name, const std::string& bytes) const {
-        std::ofstream f(Pfad(name), std::ios::binary);
-        f << bytes;
-    }
-    std::string Lesen(const std::string& name) const {
-        std::ifstream f(Pfad(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    bool Ordner(const std::string& name) const { return std::filesystem::is_directory(Pfad(name)); }
-    bool Vorhanden(const std::string& name) const { return std::filesystem::exists(Pfad(name)); }
-
-    std::filesystem::path pfad, alt;
+    Arbeitsordner() : alt(std::filesystem::current_path()) { std::filesystem::current_path(pfad); }
+    ~Arbeitsordner() { std::filesystem::current_path(alt); }
+    std::filesystem::path alt;
 };
-
-inline std::string T(int n) { return "T" + std::to_string(n); }
 
 // Language.dat with "T<n>" on line n + 1, CRLF.
 inline std::string Sprachdatei(int zeilen = 499) {
     std::string s;
     for (int n = 0; n < zeilen; ++n) s += T(n) + "\r\n";
     return s;
-}
-
-// The language table as that file gives it, for tests that do not start the program.
-inline void Sprachtexte_Setzen() {
-    for (size_t n = 0; n < Sprachtexte.size(); ++n) Sprachtexte[n] = n < 499 ? T(static_cast<int>(n)) : "";
 }
 
 inline void Startzustand_Zurücksetzen() {

@@ -56,21 +56,6 @@ std::string Katalogwerte(int n = 3600) {
 
 constexpr int16_t PARIS_HÖHE = 35;  // the generated tile is flat
 
-void Bildschirm_1024_x_768() {
-    auto& b = Bildschirmmaße;
-    b = {};
-    b.Bildschirmbreite = 1024;
-    b.Bildschirmhöhe = 737;
-    b.Schriftgröße = 9;
-    b.Schriftgröße_Groß = 10;
-    b.Bild_Links = 61;
-    b.Bild_Oben = 74;
-    b.Bild_Rechts = 717;
-    b.Bild_Unten = 663;
-    b.Bildbreite = 656;
-    b.Bildhöhe = 589;
-}
-
 void Fenster_Schliessen() {
     FunkProg_Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,7 +68,7 @@ class Laufdatei : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Funkstelle = {};
         Laufparameter = {};
         Antennendiagramme = {};

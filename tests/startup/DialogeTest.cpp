@@ -31,7 +31,7 @@ class Dialog : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         delete Einstellungen_Fenster();
         delete AnzeigePixels_Fenster();
         delete PfadEinstell_Fenster();

@@ -27,7 +27,7 @@ QColor Zeile(int z) {
 class Farbdialoge : public ::testing::Test {
 protected:
     void SetUp() override {
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
         Programmeinstellungen = {};
         for (int z = 0; z < 14; ++z)
             for (int k = 0; k < 3; ++k) Programmeinstellungen.Farbtabelle[z][k] = Werksfarben[z][k];

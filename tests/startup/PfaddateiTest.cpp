@@ -81,7 +81,7 @@ class Pfaddatei : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
     }
     void Pat(const std::string& daten, const std::string& bild, const std::string& ergebnis) {
         ordner.Schreiben("Quor.pat", "\"" + daten + "\"\r\n\"" + bild + "\"\r\n\"" + ergebnis + "\"\r\n");

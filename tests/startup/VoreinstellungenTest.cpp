@@ -14,7 +14,7 @@ class Voreinstellungen : public ::testing::Test {
 protected:
     void SetUp() override {
         Startzustand_Zurücksetzen();
-        Sprachtexte_Setzen();
+        Sprachtexte_Nummern();
     }
     // Rows 14..20 hold something before a read, so that it shows what a failed read keeps.
     static void Zeilen_14_Bis_20_Belegen(uint8_t w) {
