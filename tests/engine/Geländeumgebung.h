@@ -34,9 +34,7 @@ protected:
         Pfade = {};
         Pfade.Datenpfad = ordner.pfad.string();
         Sprachtexte_Nummern();
-        Bildschirmmaße = {};
-        Bildschirmmaße.Bildschirmhöhe = 737;
-        Bildschirmmaße.Bildschirmbreite = 1024;
+        Bildschirm_1024_x_768();
         Kartengebiet = {};
         Laufparameter = {};
         Fortschrittsanzeige_Setzen(&anzeige);

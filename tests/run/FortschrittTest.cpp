@@ -3,6 +3,7 @@
 
 #include "engine/Geländeraster.h"
 #include "startup/Records.h"
+#include "../Testumgebung.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,10 +17,7 @@ protected:
     void SetUp() override {
         Sprachtexte[135] = "Geländedaten";
         Sprachtexte[136] = "Einlesen der Geländedaten";
-        Bildschirmmaße = {};
-        Bildschirmmaße.Bildschirmbreite = 1024;
-        Bildschirmmaße.Bildschirmhöhe = 737;  // 0.96 x 768
-        Bildschirmmaße.Bild_Links = 61;
+        Bildschirm_1024_x_768();
         Bildschirmmaße.Schriftgröße = 10;
     }
 };
