@@ -10,6 +10,7 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
 #include "engine/Tervoldmodell.h"
+#include "platform/Vektorregister.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Mehrfachlauf.h"
@@ -208,6 +209,8 @@ private:
                 zeile = nächste_++;
             }
             TZeilenergebnis& e = plätze_[static_cast<size_t>(zeile % plätze)];
+            // the thread began with the window thread's registers (see platform/Vektorregister.h)
+            Obere_Vektorhälften_Löschen();
             try {
                 Zeile_Rechnen(k_, zeile, wertezeilen_, texte_, false, e);
             } catch (...) {
