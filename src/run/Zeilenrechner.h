@@ -57,7 +57,8 @@ bool Zeilenlauf_Läuft();
 void Zeilenlauf_Beenden();
 
 // Commits the next cells of the walk in order: first `mindestens` cells (waiting for their rows),
-// then further cells whose rows are done while `budget` lasts since the call. For every cell: the
+// then further cells while `budget` lasts since the call, waiting for their rows as long as it
+// lasts. For every cell: the
 // cursor advances (Lauf_Weiter), its values-file line and shapefile record are written, its model
 // error is counted and `malen`(klasse, data) paints it (Lauf_X, Lauf_Y name its pixel). Returns
 // false once the walk is finished.
