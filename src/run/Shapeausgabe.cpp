@@ -1,11 +1,13 @@
 #include "run/Shapeausgabe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <locale.h>
+#include <memory>
 
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
@@ -143,6 +145,20 @@ public:
 private:
     locale_t alt_;
 };
+
+// The library's object of one square of five vertices, made once and given the corners of every
+// cell: making and freeing one per cell cost the window thread a tenth of its commit.
+SHPObject* Quadrat(int typ) {
+    struct Löscher {
+        void operator()(SHPObject* o) const { SHPDestroyObject(o); }
+    };
+    static std::unique_ptr<SHPObject, Löscher> quadrat;
+    if (!quadrat || quadrat->nSHPType != typ) {
+        const double null[5] = {0, 0, 0, 0, 0};
+        quadrat.reset(SHPCreateSimpleObject(typ, 5, null, null, nullptr));
+    }
+    return quadrat.get();
+}
 
 Fehlerstand Dbf_Stand, Shp_Stand;
 bool Schreibfehler_Gemeldet = false;
@@ -285,13 +301,17 @@ void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t
             const double e = rechtswert, n = hochwert;
             const double h = Shapeausgabe.Polygon_Halbseite;
             // clockwise from the north-west corner, closed on it
-            double x[5] = {e - h, e + h, e + h, e - h, e - h};
-            double y[5] = {n + h, n + h, n - h, n - h, n + h};
-            SHPObject* objekt = SHPCreateSimpleObject(Shapeausgabe.Shp_Typ, 5, x, y, nullptr);
+            const double x[5] = {e - h, e + h, e + h, e - h, e - h};
+            const double y[5] = {n + h, n + h, n - h, n - h, n + h};
+            SHPObject* objekt = Quadrat(Shapeausgabe.Shp_Typ);
+            if (objekt) {
+                std::copy(x, x + 5, objekt->padfX);
+                std::copy(y, y + 5, objekt->padfY);
+                SHPComputeExtents(objekt);
+            }
             if (!objekt || SHPWriteObject(Shapeausgabe.Shp_Handle, -1, objekt) < 0) {
                 if (!Shp_Stand.fehler) { Shp_Stand.fehler = true; Shp_Stand.datei = Shapeausgabe.Basisname + ".shp"; }
             }
-            if (objekt) SHPDestroyObject(objekt);
         }
         Schreibfehler_Prüfen();
     }
