@@ -141,6 +141,7 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
         a.Zeile_Ende = static_cast<uint32_t>(e.Wertezeilen.size());
         if (texte) {
             Shapequadrat_Vorbereiten(a.Zelle.Breite, a.Zelle.Länge, text, hilfe, a.Rechtswert, a.Hochwert);
+            Shapezahlen_Vorbereiten(a.Zelle.Feldwert, a.Zelle.Klasse, a.Zahlen);
             e.Texte.append(text.c_str(), text.size() + 1);  // with its zero
         }
         a.Text_Ende = static_cast<uint32_t>(e.Texte.size());
@@ -313,8 +314,7 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
             if (w.Wertezeilen()) Wertedatei_Text_Schreiben(e->Wertezeilen.data() + zeile_von, a.Zeile_Ende - zeile_von);
             if (w.Texte()) {
                 const uint32_t text_von = c == 0 ? 0 : e->Zellen[static_cast<size_t>(c) - 1].Text_Ende;
-                Shapequadrat_Übernehmen(e->Texte.data() + text_von, a.Zelle.Feldwert, a.Zelle.Klasse, a.Rechtswert,
-                                        a.Hochwert);
+                Shapequadrat_Übernehmen(e->Texte.data() + text_von, a.Zahlen, a.Rechtswert, a.Hochwert);
             } else {
                 // no open files at the start: as Shapequadrat_Schreiben without them
                 Shapequadrat_Übernehmen(nullptr, a.Zelle.Feldwert, a.Zelle.Klasse, 0, 0);
