@@ -6,16 +6,18 @@
 // 41°24'N 81°30'W, 30 m mast, 150 MHz, 100 W, omnidirectional, 50 %, side 50 km.
 //
 //   quor_zeitlauf [--step 1|3] [--model tervold|rifu|both] [--threads 1,0] [--repeat N]
-//                 [--jpeg] [--keep DIR]
+//                 [--jpeg] [--keep DIR] [--shots DIR]
 //
 // --threads is a list; 0 stands for the machine's hardware threads. --keep copies the files of
-// each run into DIR/<model>-<threads>-<run>/. One line per run: the click to the closed values
+// each run into DIR/<model>-<threads>-<run>/; --shots saves what the map picture shows after the
+// ticks 2, 4, 8 and 16 of each run as DIR/<model>-<threads>-<run>-<tick>.png. One line per run: the click to the closed values
 // file, the click to the end of the pass (pictures saved, display built), the set-up before the
 // first tick, the ticks, the time inside them and between them, µs per cell, and the CPU seconds
 // of the whole process and of the window thread alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -40,6 +42,7 @@
 #include "display/ui/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/Meldungen.h"
+#include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Zeilenrechner.h"
@@ -155,7 +158,8 @@ struct Messung {
     bool gut = false;
 };
 
-Messung Einmal(const std::string& modell, int16_t schritt, bool jpeg, const std::string& behalten) {
+Messung Einmal(const std::string& modell, int16_t schritt, bool jpeg, const std::string& behalten,
+               const std::string& bilder) {
     Messung m;
     const fs::path ordner = fs::temp_directory_path() / ("quor_zeitlauf_" + std::to_string(getpid()));
     fs::remove_all(ordner);
@@ -191,6 +195,8 @@ Messung Einmal(const std::string& modell, int16_t schritt, bool jpeg, const std:
         letztes_ende = Uhr::now();
         in_takten += Sekunden(letztes_ende - takt_beginn);
         ++m.takte;
+        if (!bilder.empty() && (m.takte == 2 || m.takte == 4 || m.takte == 8 || m.takte == 16))
+            Kartenbild()->grab().save(QString::fromStdString(bilder + "-" + std::to_string(m.takte) + ".png"));
         if (Anzeigezustand.Ergebnis_Fertig == JA || !f->Timer1->isActive()) schleife.quit();
     });
 
@@ -247,7 +253,7 @@ int main(int argc, char** argv) {
     std::vector<int> fäden = {1, 0};
     int wiederholungen = 1;
     bool jpeg = false;
-    std::string behalten;
+    std::string behalten, bilder;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* wert = i + 1 < argc ? argv[i + 1] : "";
@@ -261,6 +267,7 @@ int main(int argc, char** argv) {
         else if (a == "--repeat") { wiederholungen = std::max(1, std::atoi(wert)); ++i; }
         else if (a == "--jpeg") jpeg = true;
         else if (a == "--keep") { behalten = wert; ++i; }
+        else if (a == "--shots") { bilder = wert; ++i; }
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
@@ -296,7 +303,11 @@ int main(int argc, char** argv) {
                 const std::string ziel = behalten.empty() ? ""
                                                           : behalten + "/" + name + "-" + std::to_string(wirklich) + "-" +
                                                                 std::to_string(r);
-                const Messung m = Einmal(modell, schritt, jpeg, ziel);
+                const std::string bildname = bilder.empty() ? ""
+                                                            : bilder + "/" + name + "-" + std::to_string(wirklich) + "-" +
+                                                                  std::to_string(r);
+                if (!bilder.empty()) fs::create_directories(bilder);
+                const Messung m = Einmal(modell, schritt, jpeg, ziel, bildname);
                 alle_gut = alle_gut && m.gut;
                 std::printf("%-8s %7d %3d %9.3f %9.3f %8.3f %6d %9.3f %9.3f %9.2f %8.3f %8.3f%s\n", name.c_str(),
                             wirklich, r, m.bis_geschlossen, m.bis_ende, m.aufbau, m.takte, m.in_takten,
