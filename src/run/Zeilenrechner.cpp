@@ -305,7 +305,8 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
             Zeile_Rechnen(k, zeile, w.Wertezeilen(), w.Texte(), true, *e);
         }
         for (int32_t c = static_cast<int32_t>(zelle % spalten); c < spalten; ++c) {
-            if (zelle >= ziel && std::chrono::steady_clock::now() >= frist) return true;
+            // (the clock is read every 32 cells: a read per cell was a twentieth of the commit)
+            if (zelle >= ziel && zelle % 32 == 0 && std::chrono::steady_clock::now() >= frist) return true;
             const TZellausgabe& a = e->Zellen[static_cast<size_t>(c)];
             Lauf_Weiter();
             if (a.Tervold_Fehler) ++Tervold_Fehler.Anzahl_Zellen;
