@@ -1,11 +1,13 @@
 #include "run/Shapeausgabe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <locale.h>
+#include <memory>
 
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
@@ -144,6 +146,20 @@ private:
     locale_t alt_;
 };
 
+// The library's object of one square of five vertices, made once and given the corners of every
+// cell: making and freeing one per cell cost the window thread a tenth of its commit.
+SHPObject* Quadrat(int typ) {
+    struct Löscher {
+        void operator()(SHPObject* o) const { SHPDestroyObject(o); }
+    };
+    static std::unique_ptr<SHPObject, Löscher> quadrat;
+    if (!quadrat || quadrat->nSHPType != typ) {
+        const double null[5] = {0, 0, 0, 0, 0};
+        quadrat.reset(SHPCreateSimpleObject(typ, 5, null, null, nullptr));
+    }
+    return quadrat.get();
+}
+
 Fehlerstand Dbf_Stand, Shp_Stand;
 bool Schreibfehler_Gemeldet = false;
 
@@ -207,8 +223,8 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     DBFHandle dbf = DBFCreateLL((pfad + ".dbf").c_str(), "LDID/87", &Hooks());
     bool felder = dbf && DBFAddField(dbf, "No", FTString, 10, 0) >= 0 &&
                   DBFAddField(dbf, koordinatenfeld, FTString, 35, 0) >= 0 &&
-                  DBFAddField(dbf, wertfeld, FTDouble, 10, 2) >= 0 &&
-                  DBFAddField(dbf, "Color-No", FTInteger, 8, 0) >= 0;
+                  DBFAddField(dbf, wertfeld, FTDouble, WERT_BREITE, WERT_STELLEN) >= 0 &&
+                  DBFAddField(dbf, "Color-No", FTInteger, KLASSE_BREITE, 0) >= 0;
     if (!dbf || !felder || Dbf_Stand.fehler) {
         // no shapefile is tried beside a table that could not be made: the pair goes together
         Neue_Dateien_Melden_An = nullptr;
@@ -257,7 +273,23 @@ void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse)
     Shapeausgabe.Satz_Nr += 1;
 }
 
+void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z) {
+    // As the library formats a number field (printf's "%<width>.<decimals>f", in the C locale)
+    // and cuts it to the field's width; the class field has no decimals.
+    C_Zahlen c;
+    if (std::isfinite(wert)) std::snprintf(z.Wert, sizeof z.Wert, "%*.*f", WERT_BREITE, WERT_STELLEN, wert);
+    else z.Wert[0] = '\0';
+    std::snprintf(z.Klasse, sizeof z.Klasse, "%*d", KLASSE_BREITE, klasse);
+}
+
 void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
+                             double hochwert) {
+    TShapezahlen z;
+    if (Shapedatei_Offen()) Shapezahlen_Vorbereiten(wert, klasse, z);
+    Shapequadrat_Übernehmen(koordinaten_1252, z, rechtswert, hochwert);
+}
+
+void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& zahlen, double rechtswert,
                              double hochwert) {
     if (Shapedatei_Offen()) {
         int32_t satz = Shapeausgabe.Satz_Nr;
@@ -275,23 +307,27 @@ void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t
             DBFWriteStringAttribute(dbf, satz, 0, nummer);
             DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252);
             // a value that does not exist for the cell is left empty rather than written as a number
-            if (std::isfinite(wert))
-                DBFWriteDoubleAttribute(dbf, satz, 2, wert);
+            if (zahlen.Wert[0] != '\0')
+                DBFWriteAttributeDirectly(dbf, satz, 2, const_cast<char*>(zahlen.Wert));
             else
                 DBFWriteNULLAttribute(dbf, satz, 2);
             Shapeausgabe.UTM_Rechtswert = rechtswert;
             Shapeausgabe.UTM_Hochwert = hochwert;
-            DBFWriteIntegerAttribute(dbf, satz, 3, klasse);
+            DBFWriteAttributeDirectly(dbf, satz, 3, const_cast<char*>(zahlen.Klasse));
             const double e = rechtswert, n = hochwert;
             const double h = Shapeausgabe.Polygon_Halbseite;
             // clockwise from the north-west corner, closed on it
-            double x[5] = {e - h, e + h, e + h, e - h, e - h};
-            double y[5] = {n + h, n + h, n - h, n - h, n + h};
-            SHPObject* objekt = SHPCreateSimpleObject(Shapeausgabe.Shp_Typ, 5, x, y, nullptr);
+            const double x[5] = {e - h, e + h, e + h, e - h, e - h};
+            const double y[5] = {n + h, n + h, n - h, n - h, n + h};
+            SHPObject* objekt = Quadrat(Shapeausgabe.Shp_Typ);
+            if (objekt) {
+                std::copy(x, x + 5, objekt->padfX);
+                std::copy(y, y + 5, objekt->padfY);
+                SHPComputeExtents(objekt);
+            }
             if (!objekt || SHPWriteObject(Shapeausgabe.Shp_Handle, -1, objekt) < 0) {
                 if (!Shp_Stand.fehler) { Shp_Stand.fehler = true; Shp_Stand.datei = Shapeausgabe.Basisname + ".shp"; }
             }
-            if (objekt) SHPDestroyObject(objekt);
         }
         Schreibfehler_Prüfen();
     }

@@ -56,6 +56,20 @@ void Shapequadrat_Vorbereiten(double lat, double lon, std::string& text_1252, st
                               double& rechtswert, double& hochwert);
 void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
                              double hochwert);
+
+// The value and the class field of a record as the table holds them: the value with two decimals
+// right-aligned in 10 places, the class right-aligned in 8, each cut to its field's width as the
+// library cuts what does not fit. A value that is not finite gives an empty text (the field is
+// then left empty). Shapezahlen_Vorbereiten touches no shared state, so the workers of a pass
+// make the texts and the window thread's commit only copies them.
+constexpr int WERT_BREITE = 10, WERT_STELLEN = 2, KLASSE_BREITE = 8;
+struct TShapezahlen {
+    char Wert[WERT_BREITE + 1] = "";
+    char Klasse[KLASSE_BREITE + 1] = "";
+};
+void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z);
+void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& zahlen, double rechtswert,
+                             double hochwert);
 // Whether the pass's attribute table and shapefile are open.
 bool Shapedatei_Offen();
 

@@ -10,6 +10,7 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
 #include "engine/Tervoldmodell.h"
+#include "platform/Vektorregister.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Mehrfachlauf.h"
@@ -140,6 +141,7 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
         a.Zeile_Ende = static_cast<uint32_t>(e.Wertezeilen.size());
         if (texte) {
             Shapequadrat_Vorbereiten(a.Zelle.Breite, a.Zelle.Länge, text, hilfe, a.Rechtswert, a.Hochwert);
+            Shapezahlen_Vorbereiten(a.Zelle.Feldwert, a.Zelle.Klasse, a.Zahlen);
             e.Texte.append(text.c_str(), text.size() + 1);  // with its zero
         }
         a.Text_Ende = static_cast<uint32_t>(e.Texte.size());
@@ -175,14 +177,18 @@ public:
     bool Wertezeilen() const { return wertezeilen_; }
     bool Texte() const { return texte_; }
 
-    // Row `zeile` once it is computed; without `warten` nullptr while it is not.
-    TZeilenergebnis* Zeile(int32_t zeile, bool warten) {
+    // Row `zeile` once it is computed.
+    TZeilenergebnis* Zeile(int32_t zeile) {
         const size_t platz = static_cast<size_t>(zeile) % plätze_.size();
         std::unique_lock<std::mutex> l(m_);
-        if (warten)
-            fertig_cv_.wait(l, [&] { return fertig_[platz] == zeile; });
-        else if (fertig_[platz] != zeile)
-            return nullptr;
+        fertig_cv_.wait(l, [&] { return fertig_[platz] == zeile; });
+        return &plätze_[platz];
+    }
+    // Row `zeile` if it is computed by `frist`, else nullptr.
+    TZeilenergebnis* Zeile_Bis(int32_t zeile, std::chrono::steady_clock::time_point frist) {
+        const size_t platz = static_cast<size_t>(zeile) % plätze_.size();
+        std::unique_lock<std::mutex> l(m_);
+        if (!fertig_cv_.wait_until(l, frist, [&] { return fertig_[platz] == zeile; })) return nullptr;
         return &plätze_[platz];
     }
     // Every cell of row `zeile` is committed: its slot may take a later row.
@@ -208,6 +214,8 @@ private:
                 zeile = nächste_++;
             }
             TZeilenergebnis& e = plätze_[static_cast<size_t>(zeile % plätze)];
+            // the thread began with the window thread's registers (see platform/Vektorregister.h)
+            Obere_Vektorhälften_Löschen();
             try {
                 Zeile_Rechnen(k_, zeile, wertezeilen_, texte_, false, e);
             } catch (...) {
@@ -282,20 +290,23 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
     const TDurchgangskontext& k = w.Kontext();
     const int64_t spalten = k.Spalten, gesamt = spalten * k.Zeilen;
     const int64_t ziel = std::min<int64_t>(Zeilenlauf.Übernommen + std::max(mindestens, 0), gesamt);
-    const auto beginn = std::chrono::steady_clock::now();
+    const auto frist = std::chrono::steady_clock::now() + budget;
     int64_t& zelle = Zeilenlauf.Übernommen;
     while (zelle < gesamt) {
         const bool müssen = zelle < ziel;
-        if (!müssen && std::chrono::steady_clock::now() - beginn >= budget) break;
+        if (!müssen && std::chrono::steady_clock::now() >= frist) break;
         const int32_t zeile = static_cast<int32_t>(zelle / spalten);
-        TZeilenergebnis* e = w.Zeile(zeile, müssen);
+        // Beyond the batch a row not yet done is waited for while the budget lasts: the tick that
+        // gave up at once would leave the window thread idle for a whole timer interval.
+        TZeilenergebnis* e = müssen ? w.Zeile(zeile) : w.Zeile_Bis(zeile, frist);
         if (!e) break;
         if (e->Selbst_Rechnen) {
             Vorgänger_Herstellen();
             Zeile_Rechnen(k, zeile, w.Wertezeilen(), w.Texte(), true, *e);
         }
         for (int32_t c = static_cast<int32_t>(zelle % spalten); c < spalten; ++c) {
-            if (zelle >= ziel && std::chrono::steady_clock::now() - beginn >= budget) return true;
+            // (the clock is read every 32 cells: a read per cell was a twentieth of the commit)
+            if (zelle >= ziel && zelle % 32 == 0 && std::chrono::steady_clock::now() >= frist) return true;
             const TZellausgabe& a = e->Zellen[static_cast<size_t>(c)];
             Lauf_Weiter();
             if (a.Tervold_Fehler) ++Tervold_Fehler.Anzahl_Zellen;
@@ -304,8 +315,7 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
             if (w.Wertezeilen()) Wertedatei_Text_Schreiben(e->Wertezeilen.data() + zeile_von, a.Zeile_Ende - zeile_von);
             if (w.Texte()) {
                 const uint32_t text_von = c == 0 ? 0 : e->Zellen[static_cast<size_t>(c) - 1].Text_Ende;
-                Shapequadrat_Übernehmen(e->Texte.data() + text_von, a.Zelle.Feldwert, a.Zelle.Klasse, a.Rechtswert,
-                                        a.Hochwert);
+                Shapequadrat_Übernehmen(e->Texte.data() + text_von, a.Zahlen, a.Rechtswert, a.Hochwert);
             } else {
                 // no open files at the start: as Shapequadrat_Schreiben without them
                 Shapequadrat_Übernehmen(nullptr, a.Zelle.Feldwert, a.Zelle.Klasse, 0, 0);

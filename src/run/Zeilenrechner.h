@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run/Durchgangskontext.h"
+#include "run/Shapeausgabe.h"
 
 // Worker threads for the passes: the environment variable QUOR_THREADS when it holds a whole
 // number of at least 1, else the machine's hardware threads. 1 means no workers: the window
@@ -24,6 +25,7 @@ void Rechenfäden_Festlegen(int fäden);
 struct TZellausgabe {
     TZellergebnis Zelle;
     double Rechtswert = 0, Hochwert = 0;  // UTM, rounded, when the row has shapefile texts
+    TShapezahlen Zahlen;                  // the value and class fields, when it has them
     uint32_t Text_Ende = 0;               // end of the cell's text (after its terminating zero)
     uint32_t Zeile_Ende = 0;              // end of the cell's values-file line
     bool Tervold_Fehler = false, RiFu_Fehler = false;
@@ -57,7 +59,8 @@ bool Zeilenlauf_Läuft();
 void Zeilenlauf_Beenden();
 
 // Commits the next cells of the walk in order: first `mindestens` cells (waiting for their rows),
-// then further cells whose rows are done while `budget` lasts since the call. For every cell: the
+// then further cells while `budget` lasts since the call, waiting for their rows as long as it
+// lasts. For every cell: the
 // cursor advances (Lauf_Weiter), its values-file line and shapefile record are written, its model
 // error is counted and `malen`(klasse, data) paints it (Lauf_X, Lauf_Y name its pixel). Returns
 // false once the walk is finished.

@@ -2,12 +2,14 @@
 #include "platform/ui/Bildfeld.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,39 @@ TEST_F(BildfeldTest, LinesDrawnAtEveryPaintStayOnTheScreenOnly) {
     const QImage gemalt = feld.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(gemalt.pixel(1, 2), qRgb(0, 0, 0));
     EXPECT_EQ(gemalt.pixel(2, 2), WEISS);
+}
+
+// The pixels and lines drawn between two returns to the event loop are repainted together once:
+// one paint of the rectangle around them, not of the whole box nor one per pixel, and what it puts
+// on the screen is the picture there.
+TEST(Bildfeld, PixelsDrawnTogetherAreRepaintedOnceAroundThem) {
+    struct Zähler : QObject {
+        std::vector<QRect> bereiche;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) bereiche.push_back(static_cast<QPaintEvent*>(e)->rect());
+            return false;
+        }
+    } zähler;
+    Bildfeld feld;
+    feld.resize(100, 80);
+    feld.Cls();
+    feld.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    QTest::qWait(20);
+    feld.installEventFilter(&zähler);
+    for (int x = 10; x < 40; ++x) feld.PSet(x, 20, ROT);
+    feld.PSet(12, 25, ROT);
+    feld.Line(30, 30, 35, 30, ROT);
+    EXPECT_TRUE(zähler.bereiche.empty());  // nothing is painted before the return
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zähler.bereiche.empty(); }, 5000));
+    QTest::qWait(20);
+    ASSERT_EQ(zähler.bereiche.size(), 1u);
+    EXPECT_EQ(zähler.bereiche[0], QRect(QPoint(10, 20), QPoint(39, 30)));
+    const QImage schirm = feld.grab().toImage();
+    EXPECT_EQ(schirm.pixel(10, 20), ROT);
+    EXPECT_EQ(schirm.pixel(12, 25), ROT);
+    EXPECT_EQ(schirm.pixel(34, 30), ROT);
+    EXPECT_EQ(schirm.pixel(35, 30), WEISS);  // the line's end point is left out
 }
 
 TEST(Bildfeld, PressOnTheBoxIsReportedButNotOnAControlInside) {

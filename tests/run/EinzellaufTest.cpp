@@ -6,6 +6,7 @@
 #include "Adressraum.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Tervoldmodell.h"
+#include "platform/Vektorregister.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
@@ -27,6 +28,7 @@
 #include <shapefil.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -542,6 +544,29 @@ TEST_F(Einzellauf, TerrainNotLoadedStartsNoPass) {
 
 // The block rule at step 3 on a picture larger than the map: a centre on the last row H paints
 // only the rows H - 1 and H; at step 1 a cell is one pixel.
+// What the window's painting leaves in the vector registers does not slow down the cells of a
+// tick: every cell step of a batch starts with their upper halves free, though the event loop
+// left them in use and every cell before it was painted.
+std::vector<bool> Belegt_Bei_Zelle;
+int16_t Zellschritt_Mit_Prüfung() {
+    Belegt_Bei_Zelle.push_back(Obere_Vektorhälften_Belegt());
+    return Zellschritt();
+}
+
+TEST_F(Einzellauf, CellStepsStartWithTheUpperVectorHalvesFree) {
+    if (!Vektorzustand_Lesbar()) GTEST_SKIP() << "the processor does not report the register state";
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    Belegt_Bei_Zelle.clear();
+    for (int takt = 0; takt < 3; ++takt) {
+        Obere_Vektorhälften_Belegen();
+        Durchgang_Takt(1, Zellschritt_Mit_Prüfung, [] {}, true);
+    }
+    EXPECT_TRUE(f->Timer1->isActive());
+    ASSERT_EQ(Belegt_Bei_Zelle.size(), 3u * 219u);
+    EXPECT_EQ(std::count(Belegt_Bei_Zelle.begin(), Belegt_Bei_Zelle.end(), true), 0);
+}
+
 TEST_F(Einzellauf, CellPainting) {
     Bildfeld bild;
     bild.Bildgröße_Festlegen(12, 14);

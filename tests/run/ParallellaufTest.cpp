@@ -25,6 +25,7 @@
 
 #include <shapefil.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -311,6 +312,24 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
     SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
     SHPClose(shp);
     EXPECT_EQ(anzahl, 219 * 197);
+}
+
+// The commit beyond the batch: with a budget left it waits for rows the workers are still
+// computing (a commit that gave up at the first row not yet done would leave the window thread
+// idle until the next tick); with none left it commits exactly the batch.
+void Zählen(int16_t, void* data) { ++*static_cast<int*>(data); }
+
+TEST_F(Parallellauf, TheBudgetWaitsForRowsStillBeingComputed) {
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    Rechenfäden_Festlegen(2);
+    Einzeln_Starten("50");
+    Zeilenlauf_Starten();
+    int gemalt = 0;
+    EXPECT_TRUE(Zellen_Übernehmen(219 + 5, std::chrono::steady_clock::duration::zero(), Zählen, &gemalt));
+    EXPECT_EQ(gemalt, 219 + 5);
+    EXPECT_FALSE(Zellen_Übernehmen(219, std::chrono::minutes(2), Zählen, &gemalt));
+    EXPECT_EQ(gemalt, 219 * 197);
+    EXPECT_EQ(Shapeausgabe.Satz_Nr, 219 * 197);
 }
 
 // The end of the program in the middle of a pass with workers: the workers are gone, and the

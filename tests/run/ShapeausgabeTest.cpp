@@ -3,6 +3,7 @@
 #include <clocale>
 #include <csignal>
 #include <sys/resource.h>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -253,6 +254,48 @@ TEST_F(Ergebnisordner, ShapedateiWertMitPunktAuchImDeutschenGebietsschema) {
     // record: flag, No (10), co-ordinat (35), Field str (10)
     EXPECT_EQ(Dbf_Feld(inhalt, 0, 45, 10), "     55.25");
     EXPECT_EQ(Dbf_Feld(inhalt, 1, 45, 10), "     -0.50");
+}
+
+// The value and class fields that the commit copies into the table are those the library itself
+// writes for the numbers: rounding ties, negative zero, values and classes too wide for their
+// field (cut as the library cuts them), values that are not finite (left empty).
+TEST_F(Ergebnisordner, ShapezahlenWieDieBibliothekSieSchreibt) {
+    struct Fall { double wert; int32_t klasse; };
+    const Fall fälle[] = {
+        {55.25, 2},       {-0.5, 1},          {0.125, 3},      {0.375, 4},          {2.675, 11},
+        {-0.001, 12},     {1e12, 123456789},  {-123456789.5, -7}, {9999999.995, 0}, {1e-320, INT32_MIN},
+        {99999.995, 1},   {std::nan(""), 2},  {-INFINITY, 3},  {1234567.891, 99999999},
+    };
+    // the library's own number writing into a table of the same fields
+    DBFHandle bib = DBFCreate(Datei("bibliothek.dbf").c_str());
+    ASSERT_NE(bib, nullptr);
+    DBFAddField(bib, "No", FTString, 10, 0);
+    DBFAddField(bib, "co-ordinat", FTString, 35, 0);
+    DBFAddField(bib, "Field str", FTDouble, 10, 2);
+    DBFAddField(bib, "Color-No", FTInteger, 8, 0);
+    ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
+    int satz = 0;
+    for (const Fall& f : fälle) {
+        DBFWriteStringAttribute(bib, satz, 0, "x");
+        if (std::isfinite(f.wert)) DBFWriteDoubleAttribute(bib, satz, 2, f.wert);
+        else DBFWriteNULLAttribute(bib, satz, 2);
+        DBFWriteIntegerAttribute(bib, satz, 3, f.klasse);
+        TShapezahlen z;
+        Shapezahlen_Vorbereiten(f.wert, f.klasse, z);
+        Shapequadrat_Übernehmen("x", z, 500000, 5538631);
+        ++satz;
+    }
+    DBFClose(bib);
+    Shapedatei_Schließen();
+    const std::string soll = Inhalt(Datei("bibliothek.dbf")), ist = Inhalt(Datei("FROM_POLYGON.dbf"));
+    for (int i = 0; i < satz; ++i) {
+        EXPECT_EQ(Dbf_Feld(ist, i, 45, 10), Dbf_Feld(soll, i, 45, 10)) << fälle[i].wert;
+        EXPECT_EQ(Dbf_Feld(ist, i, 55, 8), Dbf_Feld(soll, i, 55, 8)) << fälle[i].klasse;
+    }
+    // (a check that the fields are where they are read from)
+    EXPECT_EQ(Dbf_Feld(ist, 0, 45, 10), "     55.25");
+    EXPECT_EQ(Dbf_Feld(ist, 0, 55, 8), "       2");
+    EXPECT_TRUE(rekorder->Texte.empty());
 }
 
 // A results folder where nothing can be created: one message with the table's name (a full stop

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -72,6 +73,30 @@ template <class F> void Bildfeld::Zeichnen(F&& f) {
     update();
 }
 
+template <class F> void Bildfeld::Zeichnen(F&& f, const QRect& bereich) {
+    Größe_Anpassen();
+    if (autoRedraw) f(bild);
+    f(anzeige);
+    Neu_Zeigen(bereich);
+}
+
+// A pass paints hundreds of thousands of pixels one by one between two returns to the event loop;
+// asking the window system for a repaint of each cost the window thread more than the pixels
+// themselves. They are gathered into one rectangle, asked for once on the next return.
+void Bildfeld::Neu_Zeigen(const QRect& bereich) {
+    offen |= bereich & QRect(QPoint(0, 0), anzeige.size());
+    if (neu_zeigen_angefordert) return;
+    neu_zeigen_angefordert = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            neu_zeigen_angefordert = false;
+            if (!offen.isEmpty()) update(offen);
+            offen = QRect();
+        },
+        Qt::QueuedConnection);
+}
+
 // Bresenham's line; the end point is left out as the original's line drawing does.
 void Bildfeld::Linie_In(QImage& b, int x1, int y1, int x2, int y2, QRgb farbe) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -88,14 +113,14 @@ void Bildfeld::Linie_In(QImage& b, int x1, int y1, int x2, int y2, QRgb farbe) {
 
 void Bildfeld::PSet(int x, int y, QColor farbe) {
     const QRgb f = farbe.rgb();
-    Zeichnen([&](QImage& b) { Pixel(b, x, y, f); });
+    Zeichnen([&](QImage& b) { Pixel(b, x, y, f); }, QRect(x, y, 1, 1));
     CurrentX = x;
     CurrentY = y;
 }
 
 void Bildfeld::Line(int x1, int y1, int x2, int y2, QColor farbe) {
     const QRgb f = farbe.rgb();
-    Zeichnen([&](QImage& b) { Linie_In(b, x1, y1, x2, y2, f); });
+    Zeichnen([&](QImage& b) { Linie_In(b, x1, y1, x2, y2, f); }, QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -220,10 +245,12 @@ QImage Bildfeld::Bildschirm() const {
     return b;
 }
 
-void Bildfeld::paintEvent(QPaintEvent*) {
+void Bildfeld::paintEvent(QPaintEvent* e) {
+    // only the part asked for: the rest of the window keeps what it shows
     QPainter p(this);
-    if (deckstriche.empty()) p.drawImage(0, 0, Anzeige());
-    else p.drawImage(0, 0, Bildschirm());
+    const QRect r = e->rect();
+    if (deckstriche.empty()) p.drawImage(r.topLeft(), Anzeige(), r);
+    else p.drawImage(r.topLeft(), Bildschirm(), r);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* e) {

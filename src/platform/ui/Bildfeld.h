@@ -92,6 +92,9 @@ protected:
 private:
     void Größe_Anpassen() const;
     template <class F> void Zeichnen(F&& f);
+    // as Zeichnen, for a primitive that stays within `bereich`
+    template <class F> void Zeichnen(F&& f, const QRect& bereich);
+    void Neu_Zeigen(const QRect& bereich);
     static void Linie_In(QImage& bild, int x1, int y1, int x2, int y2, QRgb farbe);
 
     bool autoRedraw = true;
@@ -99,4 +102,6 @@ private:
     mutable QImage bild;     // persistent
     mutable QImage anzeige;  // screen
     std::vector<Strich> deckstriche;
+    QRect offen;  // drawn since the last repaint asked for
+    bool neu_zeigen_angefordert = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/Geländeraster.h"
 #include "platform/Meldungen.h"
+#include "platform/Vektorregister.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "run/Ergebnisdateien.h"
@@ -153,6 +154,9 @@ constexpr std::chrono::milliseconds TAKT_BUDGET{15};
 void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
     Kartentimer(timer)->stop();
+    // the event loop's painting ran before: without this the cells below compute several times
+    // slower (platform/Vektorregister.h)
+    Obere_Vektorhälften_Löschen();
     if (menüs_sperren) Kartenmenüs_Lauf_Beginnt();
 
     // the colour row of a cell is its class: 1 to 4 for values, 1, 11 and 12 for interference
