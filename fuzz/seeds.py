@@ -109,6 +109,10 @@ put("anlage2b", "sender", "KOPF;Zeile\r\n" + zeile2b() + "\r\n" + zeile2b("") + 
 put("gelaendehoehe", "flach", bytes([0, 0x80, 0, 0x40, 0]) + struct.pack("<4h", 100, 120, 90, 110))
 put("gelaendehoehe", "fehlwert", bytes([1, 0x10, 0x20, 0x30, 0x40]) + struct.pack("<2h", -9999, 300))
 put("gelaendehoehe", "roh", bytes([2, 0, 0, 0, 0]) + b"\x01\x02\x03")
+# the area loader: choice (6" tile, raw, land-use tile), area corners, then the samples
+put("gelaenderaster", "flach", bytes([0, 10, 20, 100, 100]) + struct.pack("<4h", 100, 120, 90, 110))
+put("gelaenderaster", "klassen6", bytes([5, 200, 100, 50, 255]) + struct.pack("<3h", -9999, 300, 7))
+put("gelaenderaster", "roh", bytes([2, 0, 0, 0, 0]) + b"\x01\x02\x03")
 
 # overlay files: the first byte picks the reader (0 lines, 1 town, 2 villages, 3 region)
 put("overlay", "linien", b"\x00" + head(os.path.join(sample, "Border", "Bord_L", "Staatsgrenzen.000"), 176 * 4))

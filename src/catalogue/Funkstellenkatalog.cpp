@@ -221,10 +221,7 @@ int Stationsdatei_Ersetzen(const std::string& utf8_inhalt) {
     }
     if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
     // the rename replaces Stations.dat in one step: it is the old file or the new one, never less
-    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return FEHLGESCHLAGEN;
-    }
+    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) return FEHLGESCHLAGEN;
     const int ordner = ::open(Ordner_Von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordner >= 0) {
         ::fsync(ordner);  // the rename itself reaches the disk
