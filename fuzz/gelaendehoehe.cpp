@@ -4,6 +4,8 @@
 #include "engine/Geländehöhe.h"
 #include "engine/Geländekachel.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     if (size < 5) return 0;
@@ -18,17 +20,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* rest = data + 5;
     const size_t n = size - 5;
     const bool passend = !roh && n > 0;
+    double breite = breitennummer + ((data[1] << 8) | data[2]) / 65536.0;
+    double länge = 10 + ((data[3] << 8) | data[4]) / 65536.0;
     if (!passend) {
         fuzz::Schreiben(pfad, rest, n);
     } else {
-        const size_t länge = art_wahl ? DATEILÄNGE_6S : DATEILÄNGE_3S;
-        std::string inhalt(länge, '\0');
-        for (size_t i = 0; i < länge; ++i) inhalt[i] = char(rest[i % n]);
-        fuzz::Schreiben(pfad, reinterpret_cast<const uint8_t*>(inhalt.data()), länge);
+        // a sparse tile of the right length; the samples go into the 5' block around the point
+        // (the others read as zeros), so that a run costs one block, not the whole tile
+        const size_t satz = size_t(art_wahl ? SATZLÄNGE_6S : SATZLÄNGE_3S);
+        const int d = std::min(int(std::floor((breite - breitennummer) * 3600 + 0.5)), 3599);
+        const int c = std::min(int(std::floor((länge - 10) * 3600 + 0.5)), 3599);
+        const size_t block = size_t(d / 300) * 12 + size_t(c / 300);
+        std::string inhalt(satz, '\0');
+        for (size_t i = 0; i < satz; ++i) inhalt[i] = char(rest[i % n]);
+        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::ftruncate(fd, art_wahl ? DATEILÄNGE_6S : DATEILÄNGE_3S) != 0 ||
+            ::pwrite(fd, inhalt.data(), satz, off_t(block * satz)) != ssize_t(satz))
+            std::abort();
+        ::close(fd);
     }
     Pfade.Datenpfad = daten;
-    double breite = breitennummer + ((data[1] << 8) | data[2]) / 65536.0;
-    double länge = 10 + ((data[3] << 8) | data[4]) / 65536.0;
     int16_t höhe = 12345, fehler = -1;
     Geländehöhe_Punkt(breite, länge, höhe, fehler);
     fuzz::Prüfen(fehler == 0 || fehler == 36 || fehler == 220 || fehler == 300 || fehler == 350 ||
