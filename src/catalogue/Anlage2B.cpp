@@ -112,7 +112,7 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
     auto& st = Eingabesteuerung;
     const bool erste_station = Laufparameter.Aktuelle_Funkstelle == 0;
     st.Katalogauswahl_Aus = JA;
-    auto ende = [&st] { st.Katalogauswahl_Aus = NEIN; };
+    auto ende = [] { Eingabesteuerung.Katalogauswahl_Aus = NEIN; };
 
     if (erste_station) {
         // the fixed-link model with its thresholds, also when the line is refused below

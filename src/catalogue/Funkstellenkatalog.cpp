@@ -214,7 +214,11 @@ int Stationsdatei_Ersetzen(const std::string& utf8_inhalt) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return NICHT_ZU_ÖFFNEN;
     const bool geschrieben = Alles_Schreiben(fd, Utf8_Zu_Cp1252(utf8_inhalt)) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !geschrieben) return FEHLGESCHLAGEN;
+    // a half-written Stations.tmp (a full disk) is not left behind
+    if (::close(fd) != 0 || !geschrieben) {
+        ::unlink(tmp.c_str());
+        return FEHLGESCHLAGEN;
+    }
     if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
     // the rename replaces Stations.dat in one step: it is the old file or the new one, never less
     if (std::rename(tmp.c_str(), ziel.c_str()) != 0) return FEHLGESCHLAGEN;

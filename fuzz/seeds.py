@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the small seed corpora under fuzz/corpus/<driver>/ from the sample data and the
+file layouts the tests use. Run from anywhere; it rewrites the corpus folders."""
+import os
+import shutil
+import struct
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+corpus = os.path.join(root, "fuzz", "corpus")
+sample = os.path.join(root, "data", "sample")
+
+
+def put(driver, name, data):
+    d = os.path.join(corpus, driver)
+    os.makedirs(d, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("cp1252")
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+def head(path, n):
+    with open(path, "rb") as f:
+        return f.read(n)
+
+
+shutil.rmtree(corpus, ignore_errors=True)
+crlf = "\r\n"
+
+# Language.dat: the first lines of the program's own file, and one with LF and CR ends
+lang = head(os.path.join(root, "data", "Language.dat"), 1500)
+put("sprachtexte", "anfang", lang)
+put("sprachtexte", "gemischt", "Eins\nZwei\rDrei\r\n\xe4\xf6\xfc\r\n")
+
+# Quor.ini: factory values, and a user's
+werks = "0\r\n0\r\n3\r\n1\r\n" + "".join("%d,%d,%d\r\n" % (i * 10, 255 - i, i) for i in range(21))
+put("voreinstellungen", "werks", werks)
+put("voreinstellungen", "kurz", "1\r\n1\r\n1\r\n2\r\n255,0,0\r\n")
+
+# Quor.pat
+put("pfaddatei", "relativ", '"Daten"\r\n"Bilder"\r\n"Ergebnisse"\r\n')
+put("pfaddatei", "backslash", '"Daten\\Karte","Bilder\\neu",Ergebnisse\r\n')
+
+# run files: the help's example, one line with commas
+beispiel = ["Paris", "48", "N", "50", "3.5", "2", "E", "21", "0", "18", "1.5", "", "156", "8", "W", "0",
+            "0", "E", "CAT", "K551623_169MHz_Ver", "000ND00", "123.7", "ND", "", "000ND00", "0.0",
+            "Tervold Modell", "10", "10", "20", "30", "70"]
+put("argumentdatei", "beispiel", "".join('"%s"\r\n' % i for i in beispiel))
+put("argumentdatei", "eine_zeile", '"Paris, Nord", 48 ,s,50,3.5\r\n2,w,21,0,18,1.5,,156,8,W,0,0,E,CAT,'
+    'K551623_169MHz_Ver,000ND00,123.7,ND,,000ND00,0.0,Tervold Modell,10,10,20,30,70\r\n')
+put("argumentdatei", "rifu", "".join('"%s"\r\n' % i for i in beispiel[:26] + ["RiFu Modell", "", "", "", "", "50"]))
+
+# Last_Input.dat: 34 items, then with a pattern
+def q(s):
+    return '"%s"\r\n' % s
+kopf = lambda ah, kh, ch, av, kv, cv: (q("Sender Nord, Kanal 5") + q("48") + q("N") + q("30") + q("15.5") + q("2")
+    + q("E") + q("20") + q("0") + q("37") + q("1.5") + q("") + q("98.5") + q("10") + q("kW") + q("1.5") + q("6")
+    + q("E") + q(ah) + q(kh) + q(ch) + q("120.5") + q(av) + q(kv) + q(cv) + q("-2") + q("Tervold Modell")
+    + q("50") + q("30") + q("48.5") + q("66") + q("100") + "0\r\n0\r\n")
+put("letzte_eingabe", "ohne", kopf("ND", "", "000ND00", "ND", "", "000ND00"))
+put("letzte_eingabe", "katalog", kopf("CAT", "Yagi_H", "000ND00", "ND", "", "000ND00")
+    + "".join("%d.%d\r\n" % (k // 4, k % 4 * 25) for k in range(3600)))
+
+# Stations.dat: whole records of 34 items, and one broken off
+def zeile(r, lz=0, md=1):
+    items = ['"Station %d"' % r] + ['"%d.%d"' % (r, k) for k in range(2, 33)] + [str(lz), str(md)]
+    return ",".join(items) + crlf
+put("funkstellenkatalog", "zwei", zeile(1) + zeile(2, 1, 0))
+put("funkstellenkatalog", "abgebrochen", zeile(1) + zeile(2)[:60])
+
+# antenna catalogue files: 3600 numbers, one a line
+put("katalogdiagramm", "viertel", "".join("%d.%02d\r\n" % (k // 100, k % 100) for k in range(3600)))
+put("katalogdiagramm", "komma", "".join("-%d,5\r\n" % (k % 30) for k in range(3600)))
+
+# antenna import files
+def ebene(f):
+    return "".join("%d %s\r\n" % (g, f(g)) for g in range(360))
+imp = ("NAME Yagi 5.\r\nFREQUENCY 450\r\nMAKER irgendwer\r\nGAIN 11.5 dBd\r\nHORIZONTAL 360\r\n"
+       + ebene(lambda g: "%.1f" % (min(g, 360 - g) / 6.0)) + "VERTICAL 360\r\n" + ebene(lambda g: "%.2f" % (g % 40 / 4.0)))
+put("antennendatei", "yagi", imp)
+put("antennendatei", "kurz", "NAME Yagi\r\nFREQUENCY 450\r\nHORIZONTAL 360\r\n0 1\r\n")
+
+# HCM Annex 2A: 219-byte records with the fields at their positions
+def satz2a(freq="150.0", name="Sender Nord"):
+    s = [" "] * 219
+    def setzen(von, breite, t, rechts=False):
+        t = t[:breite]
+        if rechts:
+            t = t.rjust(breite)
+        s[von - 1:von - 1 + len(t)] = list(t)
+    setzen(1, 11, freq, True); setzen(12, 1, "M"); setzen(29, 20, name)
+    setzen(52, 3, "081"); setzen(55, 1, "W"); setzen(56, 2, "41"); setzen(58, 2, "00")
+    setzen(60, 2, "41"); setzen(62, 1, "N"); setzen(63, 2, "23"); setzen(65, 2, "00")
+    setzen(72, 4, "250", True); setzen(85, 6, "20.0", True)
+    return "".join(s)
+put("anlage2a", "zwei", satz2a() + satz2a("7250.5", "Richtfunk Ost"))
+put("anlage2a", "eins_crlf", satz2a() + crlf)
+
+# HCM Annex 2B: transmitter lines of ';'-separated fields
+def zeile2b(punkte="0;0;90;10;180;20"):
+    felder = {0: "TX", 1: "7250", 2: "M", 8: "Richtfunk Ost", 10: "081W410041N2300", 11: "250", 31: "12.5",
+              33: "45", 34: "-1.5", 37: "2.25", 38: "30", 44: "ABC", 45: "123", 48: "38.4"}
+    s = ";".join(felder.get(i, "") for i in range(50))
+    n = len(punkte.split(";")) // 2 if punkte else 0
+    return s + ";" + str(n) + (";" + punkte if punkte else "")
+put("anlage2b", "sender", "KOPF;Zeile\r\n" + zeile2b() + "\r\n" + zeile2b("") + "\r\n")
+
+# terrain: five bytes of choice and position, then the repeated pattern of samples
+put("gelaendehoehe", "flach", bytes([0, 0x80, 0, 0x40, 0]) + struct.pack("<4h", 100, 120, 90, 110))
+put("gelaendehoehe", "fehlwert", bytes([1, 0x10, 0x20, 0x30, 0x40]) + struct.pack("<2h", -9999, 300))
+put("gelaendehoehe", "roh", bytes([2, 0, 0, 0, 0]) + b"\x01\x02\x03")
+# the area loader: choice (6" tile, raw, land-use tile), area corners, then the samples
+put("gelaenderaster", "flach", bytes([0, 10, 20, 100, 100]) + struct.pack("<4h", 100, 120, 90, 110))
+put("gelaenderaster", "klassen6", bytes([5, 200, 100, 50, 255]) + struct.pack("<3h", -9999, 300, 7))
+put("gelaenderaster", "roh", bytes([2, 0, 0, 0, 0]) + b"\x01\x02\x03")
+
+# overlay files: the first byte picks the reader (0 lines, 1 town, 2 villages, 3 region)
+put("overlay", "linien", b"\x00" + head(os.path.join(sample, "Border", "Bord_L", "Staatsgrenzen.000"), 176 * 4))
+town = os.path.join(sample, "Border", "Town3", sorted(os.listdir(os.path.join(sample, "Border", "Town3")))[0])
+put("overlay", "ort", b"\x01" + head(town, 600))
+put("overlay", "dorf", b"\x02" + head(os.path.join(sample, "Border", "Villages", "Villages1.dat"), 400))
+put("overlay", "region", b"\x03" + head(os.path.join(sample, "Border", "Regionen", "Reg01.dat"), 500))
+
+# items, numbers, text
+put("items", "gemischt", '"a, b",1.5,-3\r\n  x  ,"y"z\r\n\r\n12abc,1e308,1e39\n"offen')
+put("items", "zahlen", "32767.5,-32768.5,2147483647.5,0.5,1.5,&H10\r\n")
+for name, t in [("dezimal", "-12.75"), ("exponent", "1.5E+300"), ("komma", "3,5"), ("gross", "1e400"),
+                ("halb", "2.5"), ("hex", "&HFF")]:
+    put("zahlen", name, t)
+put("textdatei", "cp1252", b"Gr\xfc\xdfe \x80 \x9f\r\nZeile\rdrei\n")
+put("textdatei", "utf8", "Grüße € Ÿ\r\n".encode("utf-8"))
+put("textdatei", "bom", b"\xef\xbb\xbfText\r\n\x81\x8d")

@@ -1,0 +1,291 @@
+// Crash safety of every file the program rewrites: a child process rewrites the file in a loop and
+// is killed at random moments; afterwards the file is always the whole old or the whole new
+// content, and what is left over from a broken write never changes what the reader reads. Then
+// the same rewrites on a full disk: the old files stay whole and the write failure is reported.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "../Dateigrenze.h"
+#include "../startup/Arbeitsordner.h"
+#include "catalogue/Antennendatei.h"
+#include "catalogue/Funkstellenkatalog.h"
+#include "input/Eingabeformular.h"
+#include "input/Letzte_Eingabe.h"
+#include "input/Stationswerte.h"
+#include "platform/Meldungen.h"
+#include "startup/Ordner.h"
+#include "startup/Pfaddatei.h"
+#include "startup/Records.h"
+#include "startup/Voreinstellungen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One rewritten file: `schreiben(n)` writes version n (0 or 1) through the program's writer,
+// `lesen()` gives what the program's reader makes of the file as one text.
+struct Schreibfall {
+    std::string name;
+    std::string datei;  // below the working folder
+    std::function<void(const Arbeitsordner&)> vorbereiten;
+    std::function<void(int)> schreiben;
+    std::function<std::string()> lesen;
+};
+
+std::string Ini_Lesen() {
+    Voreinstellungen_Lesen();
+    const auto& e = Programmeinstellungen;
+    return std::to_string(e.Bildformat) + "/" + std::to_string(e.Farbtabelle[20][2]);
+}
+
+std::string Stationen(int n) {
+    std::string s;
+    for (int r = 1; r <= n; ++r) {
+        TFunkstellensatz satz;
+        for (int k = 1; k <= 32; ++k) satz.Texte[k] = "S" + std::to_string(r) + "." + std::to_string(k);
+        s += Satzzeile(satz);
+    }
+    return s;
+}
+
+std::string Muster(float wert) {
+    std::array<float, 3600> w;
+    w.fill(wert);
+    return Antennenkatalogdatei_Text(w.data(), w.size());
+}
+
+std::vector<Schreibfall> Fälle() {
+    return {
+        {"QuorIni", "Quor.ini", [](const Arbeitsordner&) {},
+         [](int n) {
+             Programmeinstellungen.Bildformat = static_cast<int16_t>(1 + n);
+             for (auto& zeile : Programmeinstellungen.Farbtabelle) zeile[2] = static_cast<uint8_t>(100 + n);
+             Voreinstellungen_Speichern();
+         },
+         Ini_Lesen},
+        {"QuorPat", "Quor.pat",
+         [](const Arbeitsordner& o) {
+             fs::create_directories(o.Pfad("Bilder"));
+             fs::create_directories(o.Pfad("Ergebnisse"));
+         },
+         [](int n) {
+             Pfade.Datenpfad = n ? "/daten/neu" : "/daten/alt";
+             Pfade.Bildpfad = fs::current_path().string() + "/Bilder";
+             Pfade.Ergebnispfad = fs::current_path().string() + "/Ergebnisse";
+             Pfaddatei_Schreiben();
+         },
+         [] {
+             Pfade = {};
+             return Pfaddatei_Lesen() ? Pfade.Datenpfad : std::string("nicht gelesen");
+         }},
+        {"LastInput", "Station_data/Last_Input.dat",
+         [](const Arbeitsordner& o) { fs::create_directories(o.Pfad("Station_data")); },
+         [](int n) {
+             Laufparameter.Aktuelle_Funkstelle = 0;
+             for (std::string* feld : Eingabesatz_Felder(0)) *feld = n ? "neu" : "alt";
+             Letzte_Eingabe_Schreiben();
+         },
+         [] {
+             Eingabefelder form;
+             Letzte_Eingabe_Lesen(form);
+             return form.Text(Kasten::Fst_Name) + "/" + form.Text(Kasten::MSL);
+         }},
+        {"StationsDat", "Station_data/Stations.dat",
+         [](const Arbeitsordner& o) { fs::create_directories(o.Pfad("Station_data")); },
+         [](int n) { Stationsdatei_Ersetzen(Stationen(n ? 120 : 80)); },
+         [] {
+             Funkstellenkatalog = {};
+             Funkstellenkatalog_Lesen();
+             const auto& k = Funkstellenkatalog;
+             return std::to_string(k.Katalog_Anzahl) + "/" + (k.Katalog_Anzahl > 0 ? k.Katalog_Namen.back() : "");
+         }},
+        // a pattern file is only ever created, never overwritten: the loop removes it and creates it
+        // again, so between the two it may be missing, but never half there
+        {"Musterdatei", "Antenna_data/Yagi_Hor.dat",
+         [](const Arbeitsordner& o) { fs::create_directories(o.Pfad("Antenna_data")); },
+         [](int n) {
+             const std::string pfad = Im_Arbeitsordner("Antenna_data/Yagi_Hor.dat");
+             ::unlink(pfad.c_str());
+             Katalogdatei_Anlegen(pfad, Muster(n ? -12.5f : -3.25f));
+         },
+         [] {
+             Diagrammtabelle t{};
+             const int16_t r = Katalogdiagramm_Lesen("Yagi_Hor", t);
+             return r == 0 ? std::to_string(t.front()) + "/" + std::to_string(t.back()) : "Fehler " + std::to_string(r);
+         }},
+    };
+}
+
+std::string Fallname(const ::testing::TestParamInfo<Schreibfall>& info) { return info.param.name; }
+
+class Absturzsicherheit : public ::testing::TestWithParam<Schreibfall> {
+protected:
+    void SetUp() override {
+        Startzustand_Zurücksetzen();
+        Sprachtexte_Nummern();
+        Programmeinstellungen = {};
+        Programmeinstellungen.Pixelschritt = 1;
+        Programmeinstellungen.Bildformat = 1;
+        GetParam().vorbereiten(ordner);
+    }
+    Arbeitsordner ordner;
+    Meldungsrekorder meldungen;
+};
+
+TEST_P(Absturzsicherheit, NachJedemAbbruchGanzAltOderGanzNeu) {
+    const Schreibfall& fall = GetParam();
+    fall.schreiben(1);
+    const std::string neu = ordner.Lesen(fall.datei), neu_gelesen = fall.lesen();
+    const auto anfang = std::chrono::steady_clock::now();
+    fall.schreiben(0);
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    const std::string alt = ordner.Lesen(fall.datei), alt_gelesen = fall.lesen();
+    ASSERT_NE(alt, neu);
+    ASSERT_NE(alt_gelesen, neu_gelesen);
+    const bool darf_fehlen = fall.name == "Musterdatei";
+
+    // kill moments spread over about four rewrites, so that most land inside one
+    const auto spanne = std::max<long long>(std::chrono::duration_cast<std::chrono::microseconds>(dauer).count() * 4, 200);
+    std::mt19937 zufall(20240611);
+    std::uniform_int_distribution<long long> moment(0, spanne);
+    int abbrüche = 0, neue = 0, alte = 0;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (abbrüche < 60 && std::chrono::steady_clock::now() < ende) {
+        int bereit[2];
+        ASSERT_EQ(::pipe(bereit), 0);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ::close(bereit[0]);
+            const char c = 1;
+            if (::write(bereit[1], &c, 1) != 1) ::_exit(1);
+            for (int n = 1;; n ^= 1) fall.schreiben(n);
+        }
+        ::close(bereit[1]);
+        char c;
+        ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+        ::close(bereit[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(zufall)));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+        ++abbrüche;
+
+        const bool vorhanden = fs::exists(ordner.Pfad(fall.datei));
+        const std::string jetzt = ordner.Lesen(fall.datei);
+        if (!vorhanden && darf_fehlen) continue;
+        ASSERT_TRUE(vorhanden) << "after kill " << abbrüche;
+        ASSERT_TRUE(jetzt == alt || jetzt == neu) << "after kill " << abbrüche << ": " << jetzt.size() << " bytes";
+        (jetzt == neu ? neue : alte)++;
+        // whatever a broken write left beside the file, the reader reads the file alone
+        ASSERT_EQ(fall.lesen(), jetzt == neu ? neu_gelesen : alt_gelesen) << "after kill " << abbrüche;
+    }
+    EXPECT_GE(abbrüche, 20);
+    RecordProperty("kills", abbrüche);
+    RecordProperty("old", alte);
+    RecordProperty("new", neue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, Absturzsicherheit, ::testing::ValuesIn(Fälle()), Fallname);
+
+// ---------------------------------------------------------------- full disk
+
+class VolleFestplatte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Startzustand_Zurücksetzen();
+        Sprachtexte_Nummern();
+    }
+    Arbeitsordner ordner;
+    Meldungsrekorder meldungen;
+
+    // Everything in the working folder, with its bytes.
+    std::map<std::string, std::string> Bestand() const {
+        std::map<std::string, std::string> b;
+        for (const auto& e : fs::recursive_directory_iterator(ordner.pfad))
+            if (e.is_regular_file()) b[fs::relative(e.path(), ordner.pfad).string()] = ordner.Lesen(fs::relative(e.path(), ordner.pfad).string());
+        return b;
+    }
+};
+
+struct Vollfall {
+    std::string name;
+    std::function<void(const Arbeitsordner&)> vorher;  // the old files, written without a limit
+    std::function<void()> schreiben;                  // the rewrite on the full disk
+    std::vector<std::string> meldungen;
+};
+
+std::vector<Vollfall> Vollfälle() {
+    return {
+        {"QuorIni",
+         [](const Arbeitsordner& o) { o.Schreiben("Quor.ini", WERKS_INI); },
+         [] {
+             Programmeinstellungen.Bildformat = 2;
+             Voreinstellungen_Speichern();
+         },
+         {"T275 'Quor.Ini'."}},
+        {"QuorPat",
+         [](const Arbeitsordner& o) { o.Schreiben("Quor.pat", "\"/daten\"\r\n\"/bilder\"\r\n\"/ergebnisse\"\r\n"); },
+         [] {
+             Pfade.Datenpfad = "/daten/neu";
+             Pfade.Bildpfad = "/bilder/neu";
+             Pfade.Ergebnispfad = "/ergebnisse/neu";
+             Pfaddatei_Schreiben();
+         },
+         {"T275 'Quor.pat'."}},
+        {"StationsDat",
+         [](const Arbeitsordner& o) {
+             fs::create_directories(o.Pfad("Station_data"));
+             o.Schreiben("Station_data/Stations.dat", Stationen(3));
+             Funkstellenkatalog_Lesen();
+             Funkstellenkatalog.Katalog_Auswahl = 2;
+         },
+         [] { Katalogsatz_Löschen(); },
+         {"T329"}},
+        // an import writes two new pattern files; on a full disk neither appears, and the pattern
+        // already in the catalogue stays as it was
+        {"Musterdatei",
+         [](const Arbeitsordner& o) {
+             fs::create_directories(o.Pfad("Antenna_data"));
+             o.Schreiben("Antenna_data/Alt_Hor.dat", Muster(-1.5f));
+             std::string s = "NAME Yagi\r\nFREQUENCY 450\r\nHORIZONTAL 360\r\n";
+             for (int g = 0; g < 360; ++g) s += std::to_string(g) + " 1.5\r\n";
+             s += "VERTICAL 360\r\n";
+             for (int g = 0; g < 360; ++g) s += std::to_string(g) + " 2.5\r\n";
+             o.Schreiben("import.txt", s);
+             Antennendatei_Pfad = o.Pfad("import.txt");
+         },
+         [] { Antennendatei_Einlesen(); },
+         {"T450\r\nT449 10"}},
+    };
+}
+
+TEST_F(VolleFestplatte, AlteDateienBleibenGanzUndDerFehlerWirdGemeldet) {
+    for (const Vollfall& fall : Vollfälle()) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator(ordner.pfad)) fs::remove_all(e.path());
+        fall.vorher(ordner);
+        const auto vorher = Bestand();
+        meldungen.Texte.clear();
+        {
+            Dateigrenze grenze(16);  // every file this process writes is full after 16 bytes
+            ASSERT_TRUE(grenze.gesetzt());
+            fall.schreiben();
+        }
+        EXPECT_EQ(meldungen.Texte, fall.meldungen);
+        EXPECT_EQ(Bestand(), vorher) << "a file was changed, or a new or temporary one left behind";
+    }
+}
+
+}  // namespace
