@@ -1,6 +1,7 @@
 #include "run/Shapeausgabe.h"
 
 #include <clocale>
+#include <locale.h>
 #include <csignal>
 #include <sys/resource.h>
 #include <climits>
@@ -266,7 +267,9 @@ TEST_F(Ergebnisordner, ShapezahlenWieDieBibliothekSieSchreibt) {
         {-0.001, 12},     {1e12, 123456789},  {-123456789.5, -7}, {9999999.995, 0}, {1e-320, INT32_MIN},
         {99999.995, 1},   {std::nan(""), 2},  {-INFINITY, 3},  {1234567.891, 99999999},
     };
-    // the library's own number writing into a table of the same fields
+    // the library's own number writing into a table of the same fields, with the C library's
+    // numbers (a table holds decimal points whatever the user's locale)
+    const locale_t c_zahlen = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     DBFHandle bib = DBFCreate(Datei("bibliothek.dbf").c_str());
     ASSERT_NE(bib, nullptr);
     DBFAddField(bib, "No", FTString, 10, 0);
@@ -276,16 +279,19 @@ TEST_F(Ergebnisordner, ShapezahlenWieDieBibliothekSieSchreibt) {
     ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
     int satz = 0;
     for (const Fall& f : fälle) {
+        const locale_t vorher = uselocale(c_zahlen);
         DBFWriteStringAttribute(bib, satz, 0, "x");
         if (std::isfinite(f.wert)) DBFWriteDoubleAttribute(bib, satz, 2, f.wert);
         else DBFWriteNULLAttribute(bib, satz, 2);
         DBFWriteIntegerAttribute(bib, satz, 3, f.klasse);
+        uselocale(vorher);
         TShapezahlen z;
         Shapezahlen_Vorbereiten(f.wert, f.klasse, z);
         Shapequadrat_Übernehmen("x", z, 500000, 5538631);
         ++satz;
     }
     DBFClose(bib);
+    freelocale(c_zahlen);
     Shapedatei_Schließen();
     const std::string soll = Inhalt(Datei("bibliothek.dbf")), ist = Inhalt(Datei("FROM_POLYGON.dbf"));
     for (int i = 0; i < satz; ++i) {
