@@ -157,7 +157,7 @@ TEST_F(KatalogFenster, SpeichernNeustartUebernehmenGibtDenselbenSatz) {
     EXPECT_TRUE(katalog->FstÜ->isEnabled());
     katalog->FstÜ->click();
     EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
-    EXPECT_TRUE(!Antennenkatalog_Geladen() || !Antennenkatalog_Fenster().isVisible());
+    EXPECT_FALSE(katalog->isVisible());
     EXPECT_EQ(form->Fst_Name->text(), "Nord");
     EXPECT_EQ(form->Sec1->text(), "15.5");
     EXPECT_EQ(form->SetLE->text(), "100");
@@ -230,11 +230,11 @@ TEST_F(KatalogFenster, LoeschenMitTastaturUndMaus) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
     EXPECT_TRUE(rek.Texte.empty());
     QTest::mouseClick(katalog->FustZ, Qt::LeftButton);
-    EXPECT_TRUE(!Antennenkatalog_Geladen() || !Antennenkatalog_Fenster().isVisible());
+    EXPECT_FALSE(katalog->isVisible());
     // an empty catalogue is not offered
     form->FuStKB->click();
     EXPECT_EQ(rek.Texte, Texte{"T264"});
-    EXPECT_TRUE(!Antennenkatalog_Geladen() || !Antennenkatalog_Fenster().isVisible());
+    EXPECT_FALSE(katalog->isVisible());
 }
 
 TEST_F(KatalogFenster, LayoutUndBeschriftungen) {
