@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -213,7 +214,7 @@ int Stationsdatei_Ersetzen(const std::string& utf8_inhalt) {
     ::unlink(tmp.c_str());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return NICHT_ZU_ÖFFNEN;
-    const bool geschrieben = Alles_Schreiben(fd, Utf8_Zu_Cp1252(utf8_inhalt)) && ::fsync(fd) == 0;
+    const bool geschrieben = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
     // a half-written Stations.tmp (a full disk) is not left behind
     if (::close(fd) != 0 || !geschrieben) {
         ::unlink(tmp.c_str());
@@ -286,15 +287,37 @@ void Funkstelle_In_Katalog() {
 
     const TFunkstellensatz satz = Satz_Aus(Stationstexte_Von(i), Programmeinstellungen.Länge_Zuerst,
                                            Programmeinstellungen.Minuten_Dezimal);
-    const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        Meldung(Sprachtexte[458]);
-        return;
-    }
-    const bool ok = Alles_Schreiben(fd, Utf8_Zu_Cp1252(vorspann + Satzzeile(satz)));
-    if (::close(fd) != 0 || !ok) {
-        Meldung(Sprachtexte[459]);
-        return;
+    const std::string zeile = vorspann + Satzzeile(satz);
+    const bool nur_ascii =
+        std::all_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (nur_ascii) {
+        // the same bytes in either encoding the file may have: appended
+        const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            Meldung(Sprachtexte[458]);
+            return;
+        }
+        const bool ok = Alles_Schreiben(fd, zeile);
+        if (::close(fd) != 0 || !ok) {
+            Meldung(Sprachtexte[459]);
+            return;
+        }
+    } else {
+        // One file has one encoding: Windows-1252 while it holds every name, else UTF-8 as a
+        // whole. A record with other characters is therefore written with the file's text anew.
+        std::string inhalt;
+        if (befund.vorhanden) {
+            const auto text = Textdatei_Lesen(datei);
+            if (!text) {
+                Meldung(Sprachtexte[458]);
+                return;
+            }
+            inhalt = *text;
+        }
+        if (const int fehler = Stationsdatei_Ersetzen(inhalt + zeile); fehler != 0) {
+            Meldung(Sprachtexte[fehler == 328 ? 458 : 459]);
+            return;
+        }
     }
 
     // the catalogue patterns, horizontal first: with the same name in both planes the vertical

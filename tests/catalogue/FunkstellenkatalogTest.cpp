@@ -295,6 +295,49 @@ TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {
     EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[20], "000ND00");
 }
 
+// One file, one encoding: Windows-1252 while it holds every name, else UTF-8 as a whole, so that
+// every name comes back as it was written, whatever the file held before.
+struct Namensfall {
+    const char* name;
+    std::string vorher;       // bytes of the file before the append ("" = no file)
+    std::string neu;          // the new station's name (UTF-8)
+    std::string datei_danach; // bytes of the file afterwards
+    std::vector<std::string> namen;  // the catalogue's names afterwards (UTF-8)
+};
+
+class Namenskodierung : public Anhang, public ::testing::WithParamInterface<Namensfall> {};
+
+const std::string KYRILLISCH = "\xD0\x95\xD1\x80\xD0\xB3\xD0\xB5\xD0\xB1\xD0\xBD\xD0\xB8\xD1\x81";  // Ергебнис
+const std::string MUEHLHEIM_UTF8 = "M\xC3\xBChlheim", MUEHLHEIM_CP1252 = "M\xFChlheim";
+
+TEST_P(Namenskodierung, JederNameKommtGanzZurueck) {
+    const Namensfall& f = GetParam();
+    if (!f.vorher.empty()) Datei(f.vorher);
+    Station_Setzen(f.neu);
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Inhalt(), f.datei_danach);
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.tmp"));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, static_cast<int32_t>(f.namen.size()));
+    for (size_t i = 0; i < f.namen.size(); ++i) EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[i + 1], f.namen[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Namenskodierung,
+    ::testing::Values(
+        // a name Windows-1252 cannot hold: the new file is UTF-8
+        Namensfall{"KyrillischNeu", "", KYRILLISCH, Stationszeile(KYRILLISCH), {KYRILLISCH}},
+        // a Windows-1252 file and such a name: the whole file becomes UTF-8, the old name with it
+        Namensfall{"KyrillischZuWindows1252", Stationszeile(MUEHLHEIM_CP1252), KYRILLISCH,
+                   Stationszeile(MUEHLHEIM_UTF8) + Stationszeile(KYRILLISCH), {MUEHLHEIM_UTF8, KYRILLISCH}},
+        // a UTF-8 file and a name Windows-1252 could hold: the file stays UTF-8
+        Namensfall{"UmlautZuUtf8", Stationszeile(KYRILLISCH), MUEHLHEIM_UTF8,
+                   Stationszeile(KYRILLISCH) + Stationszeile(MUEHLHEIM_UTF8), {KYRILLISCH, MUEHLHEIM_UTF8}},
+        // a Windows-1252 file and an umlaut: it stays Windows-1252
+        Namensfall{"UmlautZuWindows1252", Stationszeile(MUEHLHEIM_CP1252), MUEHLHEIM_UTF8,
+                   Stationszeile(MUEHLHEIM_CP1252) + Stationszeile(MUEHLHEIM_CP1252), {MUEHLHEIM_UTF8, MUEHLHEIM_UTF8}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Anhang, AbgebrochenerLetzterSatzWirdVorDemAnhaengenEntfernt) {
     auto dritter = Items(3, 0, 0);
     Datei(Zeile(1, 0, 1) + Zeile(2, 1, 0) + Verbinden(dritter, 0, 20) + "\r\n");
@@ -412,6 +455,20 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Loeschen,
                          ::testing::Values(Löschfall{"Einziger", 1, 1, {}}, Löschfall{"Erster", 3, 1, {2, 3}},
                                            Löschfall{"Mittlerer", 3, 2, {1, 3}}, Löschfall{"Letzter", 3, 3, {1, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Loeschen, NameAusserhalbVonWindows1252BleibtErhalten) {
+    auto a = Items(1, 0, 1);
+    a[0] = "\"" + KYRILLISCH + "\"";
+    const std::string erster = Verbinden(a, 0, a.size()) + "\r\n";
+    Datei(erster + Zeile(2, 0, 1));
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    Funkstellenkatalog.Katalog_Auswahl = 2;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), erster);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[1], KYRILLISCH);
+}
 
 TEST_F(Loeschen, AbgebrochenerSatzUndAlteTmpDateiFallenWeg) {
     auto dritter = Items(3, 0, 0);
