@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -565,6 +566,36 @@ TEST_F(Einzellauf, CellStepsStartWithTheUpperVectorHalvesFree) {
     EXPECT_TRUE(f->Timer1->isActive());
     ASSERT_EQ(Belegt_Bei_Zelle.size(), 3u * 219u);
     EXPECT_EQ(std::count(Belegt_Bei_Zelle.begin(), Belegt_Bei_Zelle.end(), true), 0);
+}
+
+// An error that escapes a cell step ends the pass in the tick: nothing leaves the timer's handler,
+// the timer stays off, the files of the pass are closed with what was committed, the user is told
+// once and can leave the display.
+int Schritte_Bis_Fehler = 0;
+int16_t Zellschritt_Mit_Fehler() {
+    if (Schritte_Bis_Fehler-- == 0) throw std::runtime_error("kein Speicher");
+    return Zellschritt();
+}
+
+TEST_F(Einzellauf, AnErrorOutsideTheCellEndsThePassInTheTick) {
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    ASSERT_TRUE(f->Timer1->isActive());
+    meldungen.Texte.clear();
+    Schritte_Bis_Fehler = 300;  // in the second tick
+    bool beendet = false;
+    static bool* ende_gerufen;
+    ende_gerufen = &beendet;
+    for (int takt = 0; takt < 2; ++takt)
+        EXPECT_NO_THROW(Durchgang_Takt(1, Zellschritt_Mit_Fehler, [] { *ende_gerufen = true; }, true));
+    EXPECT_FALSE(beendet);
+    EXPECT_FALSE(f->Timer1->isActive());
+    ASSERT_EQ(meldungen.Texte.size(), 1u);
+    EXPECT_NE(meldungen.Texte[0].find("kein Speicher"), std::string::npos);
+    EXPECT_TRUE(f->EineNeu->isEnabled());
+    // the values file holds the 300 committed cells, one line each, and is closed
+    EXPECT_EQ(Rasterlauf.Wertedatei_Offen, 0);
+    EXPECT_EQ(Wertedatei_Lesen(Ergebnis("Quor.dat")).size(), 300u);
 }
 
 TEST_F(Einzellauf, CellPainting) {

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -149,9 +151,31 @@ void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
 // How long a tick with workers goes on committing rows they have finished, beyond its batch.
 constexpr std::chrono::milliseconds TAKT_BUDGET{15};
 
+void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren);
+
 }  // namespace
 
+// An error that no cell step could take as its own (a cell's model errors are counted there)
+// ends the pass here instead of leaving the timer's handler: the workers stop, the files of the
+// pass are closed as they stand, the user is told and can leave the display.
 void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
+    std::string fehler;
+    try {
+        Takt_Ausführen(timer, zellschritt, ende, menüs_sperren);
+        return;
+    } catch (const std::exception& e) {
+        fehler = e.what();
+    } catch (...) {
+        fehler = "unbekannter Fehler";
+    }
+    Laufdateien_Schliessen();
+    if (FunkProg_Geladen()) Kartenmenüs_Lauf_Beendet();
+    Meldung("Die Berechnung wurde wegen eines Fehlers abgebrochen: " + fehler);
+}
+
+namespace {
+
+void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
     Kartentimer(timer)->stop();
     // the event loop's painting ran before: without this the cells below compute several times
@@ -199,6 +223,8 @@ void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool me
     }
     Kartentimer(timer)->start();
 }
+
+}  // namespace
 
 void Stationslauf_Takt() { Durchgang_Takt(1, Zellschritt, Durchgang_Beenden, true); }
 
