@@ -15,6 +15,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
+#include "../Ordnerinhalt.h"
 
 namespace fs = std::filesystem;
 
@@ -70,12 +71,7 @@ TEST_F(Katalogdatei, VorhandeneDateiBleibtUnverändert) {
     EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("b.dat"), "neu\r\n"), Neuanlage::Angelegt);
     EXPECT_EQ(ordner.Lesen("b.dat"), "neu\r\n");
     // nothing but the two files: no temporary file is left behind
-    int dateien = 0;
-    for (const auto& e : fs::directory_iterator(ordner.pfad)) {
-        (void)e;
-        ++dateien;
-    }
-    EXPECT_EQ(dateien, 2);
+    EXPECT_EQ(Ordnerinhalt(ordner.pfad), (std::set<std::string>{"a.dat", "b.dat"}));
 }
 
 TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {

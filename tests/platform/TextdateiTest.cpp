@@ -1,5 +1,6 @@
 #include "Testdateien.h"
 #include "platform/Textdatei.h"
+#include "../Ordnerinhalt.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(Textdateien, ErsetzenIstAtomar) {
     ASSERT_TRUE(Datei_Ersetzen(p, "H\xC3\xB6he\r\n"));
     EXPECT_EQ(Bytes(p), "H\xF6he\r\n");
     EXPECT_FALSE(fs::exists(p + ".neu"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+    EXPECT_EQ(Ordnerinhalt(ordner), std::set<std::string>{"Quor.ini"});
 
     // a target that cannot be replaced (a folder with content) stays, and no temporary is left
     fs::path blockiert = ordner / "blockiert";
@@ -100,11 +101,8 @@ TEST_F(Textdateien, ErsetzenFolgtKeinemLinkUndLaesstKeinenRest) {
     EXPECT_EQ(Bytes(opfer), "bleibt\r\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p)));
     EXPECT_EQ(Bytes(p), "neu\r\n");
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    EXPECT_EQ(namen, (std::vector<std::string>{"Quor.pat", "Quor.pat.neu", "Quor.pat.probe", "Quor.pat.tmp",
-                                               "opfer.txt"}));
+    EXPECT_EQ(Ordnerinhalt(ordner), (std::set<std::string>{"Quor.pat", "Quor.pat.neu", "Quor.pat.probe",
+                                                           "Quor.pat.tmp", "opfer.txt"}));
     EXPECT_TRUE(fs::is_symlink(p + ".neu"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
 #include "startup/Voreinstellungen.h"
+#include "../Ordnerinhalt.h"
 
 namespace {
 
@@ -198,12 +199,7 @@ TEST_F(Voreinstellungen, DieAlteDateiBleibtGanzBisDieNeueFertigIst) {
     Programmeinstellungen.Pixelschritt = 3;
     Voreinstellungen_Speichern();
     // no partial or temporary file is left beside it
-    int dateien = 0;
-    for (const auto& e : std::filesystem::directory_iterator(ordner.pfad)) {
-        (void)e;
-        ++dateien;
-    }
-    EXPECT_EQ(dateien, 1);
+    EXPECT_EQ(Ordnerinhalt(ordner.pfad), std::set<std::string>{"Quor.ini"});
     EXPECT_EQ(ordner.Lesen("Quor.ini").substr(0, 9), "1\r\n1\r\n3\r\n");
 }
 
