@@ -61,9 +61,6 @@ T* Eingabe::Neu(const char* name, QWidget* eltern) {
     return w;
 }
 
-// The controls' focus and change handlers call into the form. Qt deletes the controls only after
-// this destructor, and the focused one gives up its focus then, which would run its leave check
-// on a form that is half gone: the focus leaves now, with every handler silenced.
 Eingabe::Eingabe() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     // The load: sized to the screen, controls at fixed fractions of the whole screen.
     QRect schirm = QGuiApplication::primaryScreen()->geometry();
