@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTest>
@@ -25,6 +26,27 @@ inline constexpr int Wartefrist_ms = 10000;
 template <class F>
 [[nodiscard]] bool Warten_Bis(F&& bedingung, int frist_ms = Wartefrist_ms) {
     return QTest::qWaitFor(std::forward<F>(bedingung), frist_ms);
+}
+
+// Moves the pointer onto `punkt` of `w` and waits until a widget has had the pointer's move there:
+// the offscreen platform delivers it at once, an X server later (the pointer is really moved).
+[[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
+    struct Bewegung : QObject {
+        QPoint ziel;
+        bool angekommen = false;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::MouseMove &&
+                static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() == ziel)
+                angekommen = true;
+            return false;
+        }
+    } bewegung;
+    bewegung.ziel = w->mapToGlobal(punkt);
+    qApp->installEventFilter(&bewegung);
+    QTest::mouseMove(w, punkt);
+    const bool da = Warten_Bis([&] { return bewegung.angekommen; });
+    qApp->removeEventFilter(&bewegung);
+    return da;
 }
 
 // Counts the activations a window gets from the window system (its WindowActivate events), so

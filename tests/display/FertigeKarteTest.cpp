@@ -18,6 +18,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/ui/Farbdialoge.h"
+#include "../Warten.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -130,7 +131,7 @@ TEST_F(Fertige_Karte, PointerShowsPositionHeightAndTheValueOfItsCell) {
             const QPoint punkt(3 * z.spalte + d, 3 * z.zeile + d);
             // (0, 0) is QTest's "the middle of the widget"
             if (punkt.x() >= 655 || punkt.y() >= 588 || punkt.isNull()) continue;
-            QTest::mouseMove(f->PictFst, punkt);
+            ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, punkt));
             ASSERT_TRUE(e.isVisible());
             EXPECT_EQ(e.LabWert[0]->text().toStdString(), Format(soll.wert, "###0.0") + " dB\xC2\xB5V/m")
                 << z.spalte << "," << z.zeile << " pixel " << d;
@@ -152,11 +153,11 @@ TEST_F(Fertige_Karte, PointerShowsPositionHeightAndTheValueOfItsCell) {
     EXPECT_EQ(e.height(), static_cast<int>(std::lround(0.28 * 737)));
 
     // the pointer on the window outside the map hides the window; on the frame's inside it stays
-    QTest::mouseMove(f->Fläche, QPoint(30, 300));
+    ASSERT_TRUE(Zeiger_Bewegen(f->Fläche, QPoint(30, 300)));
     EXPECT_FALSE(e.isVisible());
-    QTest::mouseMove(f->PictFst, QPoint(10, 10));
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(10, 10)));
     EXPECT_TRUE(e.isVisible());
-    QTest::mouseMove(f->Fläche, QPoint(61, 300));  // on the frame's left column
+    ASSERT_TRUE(Zeiger_Bewegen(f->Fläche, QPoint(61, 300)));  // on the frame's left column
     EXPECT_FALSE(e.isVisible());
     EXPECT_TRUE(meldungen.Texte.empty());
 }

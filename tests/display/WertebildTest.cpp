@@ -13,6 +13,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
+#include "../Warten.h"
 
 #include <QAction>
 #include <QFrame>
@@ -388,7 +389,7 @@ TEST_F(Neufärbung, PointerValuesOfSeveralStationsEmptyWhatTheyDoNotFill) {
     Einzelergebnis& e = Einzelergebnis_Fenster();
     for (QLabel* l : e.LabWert) l->setText("alt");
     Laufparameter.Anzahl_Funkstellen = 2;
-    QTest::mouseMove(f->PictFst, QPoint(31, 40));
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(31, 40)));
     ASSERT_TRUE(e.isVisible());
     // cell (10, 13): station 0 at 22.5, station 1 at 72.4
     EXPECT_EQ(e.LabWert[0]->text(), "Ost");
@@ -401,7 +402,7 @@ TEST_F(Neufärbung, PointerValuesOfSeveralStationsEmptyWhatTheyDoNotFill) {
     EXPECT_EQ(e.Label3->text(), "T141");
     // a dialog over the map suspends the pointer
     Anzeigezustand.Anzeige_Fertig = NEIN;
-    QTest::mouseMove(f->PictFst, QPoint(100, 40));
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(100, 40)));
     EXPECT_EQ(e.LabWert[3]->text(), QString::fromUtf8("22.5 dBµV/m"));
 }
 

@@ -25,7 +25,18 @@ void Besondere_Texte() {
     Sprachtexte[88] = "Fertig";
 }
 
-using Hilfe = EingabeFixture;
+// Each test loads the windows afresh with its own texts.
+class Hilfe : public EingabeFixture {
+protected:
+    void SetUp() override {
+        EingabeFixture::SetUp();
+        Eingabehilfen_Entladen();
+    }
+    void TearDown() override {
+        Eingabehilfen_Entladen();
+        EingabeFixture::TearDown();
+    }
+};
 
 TEST_F(Hilfe, InputFormHelpJoinsTheLiveCaptions) {
     Besondere_Texte();

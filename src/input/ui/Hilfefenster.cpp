@@ -226,3 +226,8 @@ QWidget* Eingabehilfe_Fenster(const char* name) {
     auto it = Fenster().find(name);
     return it == Fenster().end() ? nullptr : it->second;
 }
+
+void Eingabehilfen_Entladen() {
+    for (auto& [name, w] : Fenster()) delete w;
+    Fenster().clear();
+}

@@ -14,3 +14,5 @@ void Hilfe_A2_Zeigen();                 // the example run file
 
 // The window of that name once loaded (for tests), else nullptr.
 QWidget* Eingabehilfe_Fenster(const char* name);
+// For tests: unloads the help windows, so that the next show loads them with the texts of then.
+void Eingabehilfen_Entladen();
