@@ -1,6 +1,8 @@
 // Recolouring a finished several-station map and choosing its view, on hand-filled grids of three
 // stations (no terrain and no propagation): every saved picture against the classes written out
 // here, the picture format, the refusals of the view choice and the menus around these dialogs.
+// Then a three-station run of the sample terrain: the pointer values, the threshold dialog in every
+// view and the legend after it, against the grids the run filled.
 #include "display/ui/Wertebild.h"
 
 #include "Kartenfenster_Umgebung.h"
@@ -8,6 +10,8 @@
 #include "display/ui/Ansichtsdialoge.h"
 #include "display/ui/Einzelergebnis.h"
 #include "display/ui/Schwellendialoge.h"
+#include "engine/Ausbreitungskurven.h"
+#include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
@@ -16,6 +20,7 @@
 #include "../Warten.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -25,12 +30,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int SPALTEN = 219, ZEILEN = 197;  // the walk of the sample run at step 3
 
 // The classes written out on their own, for thresholds t and protection ratio 6 dB; stations 0
 // and 1 share 100 MHz, station 2 is on 101 MHz.
@@ -404,6 +415,233 @@ TEST_F(Neufärbung, PointerValuesOfSeveralStationsEmptyWhatTheyDoNotFill) {
     Anzeigezustand.Anzeige_Fertig = NEIN;
     ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(100, 40)));
     EXPECT_EQ(e.LabWert[3]->text(), QString::fromUtf8("22.5 dBµV/m"));
+}
+
+// ---------------------------------------------------------------- a run of the sample terrain
+
+// Three stations on the Lake Erie shore, computed at step 3 with a margin of 5 km: "Nord" and
+// "Nord Richt" stand on one site at 100 MHz, the second with a catalogue pattern that keeps the
+// full power within 80 degrees of east and takes 20 dB off from 100 degrees on, so the two are
+// equal over the eastern part of the map and differ by up to 20 dB over the western one; "Ost"
+// is on 101 MHz and so interferes with neither.
+class Probelauf : public Neufärbung {
+protected:
+    void SetUp() override {
+        Neufärbung::SetUp();
+        Ausbreitungskurven_Laden_1();
+        Ausbreitungskurven_Laden_2();
+        Ausbreitungskurven_Laden_3();
+        Station(0, "Nord", 41.5, -81.6, 100, 30);
+        Station(1, "Nord Richt", 41.5, -81.6, 100, 30);
+        Station(2, "Ost", 41.45, -81.45, 101, 27);
+        Diagrammtabelle muster{};
+        for (int i = 0; i < 3600; ++i) {
+            const double a = i / 10.0, ab = std::min(a, 360 - a);  // angle off the main direction
+            muster[static_cast<size_t>(i)] = static_cast<float>(ab <= 80 ? 0 : ab >= 100 ? 20 : (ab - 80));
+        }
+        auto& f = Funkstelle;
+        f.Diagrammart_Horizontal[1] = "CAT";
+        f.Katalogantenne_Horizontal[1] = "Richtfeld";
+        f.Antennen_Azimut_Text[1] = "90";
+        Stationsdiagramme = {};
+        Stationsdiagramme[1].Katalogdiagramm_Horizontal = muster;
+        auto& l = Laufparameter;
+        l.Zeitprozent = 50;
+        l.Empfangsantennenhöhe = 10;
+        l.Seitenlänge_Text = "5";
+        Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    }
+    void TearDown() override {
+        Laufdateien_Schliessen();
+        Stationsdiagramme = {};
+        Neufärbung::TearDown();
+    }
+    void Station(int i, const char* name, double b, double l, int32_t mhz, double erp) {
+        auto& f = Funkstelle;
+        f.Funkstelle_Name[i] = name;
+        f.Breite_Dezimal[i] = b;
+        f.Länge_Dezimal[i] = l;
+        f.Diagrammart_Horizontal[i] = "ND";
+        f.Diagrammart_Vertikal[i] = "ND";
+        f.HCM_Code_Horizontal[i] = f.HCM_Code_Vertikal[i] = "000ND00";
+        f.Standorthöhe_Text[i] = "";
+        f.Sendeantennenhöhe[i] = 40;
+        f.Frequenz_MHz[i] = mhz;
+        f.ERP_Funkstelle[i] = erp;
+        f.Geländehöhe_Standort[i] = 180;
+    }
+    // The chain of passes to its end, ticked as the timers would tick it, and the overlays
+    // switched off through their dialog so that the map shows the values picture alone.
+    FunkProg* Gerechnet() {
+        Laufparameter.Aktuelle_Funkstelle = 0;
+        FunkProg_Zeigen();
+        Mehrfachberechnung_Starten();
+        FunkProg* f = FunkProg_Fenster();
+        for (int t = 0; t < 100000; ++t) {
+            if (f->Timer1->isActive()) f->Timer1_Timer();
+            else if (f->Timer2->isActive()) f->Timer2_Timer();
+            else if (f->Timer3->isActive()) f->Timer3_Timer();
+            else break;
+        }
+        EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, JA);
+        EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+        EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, -1);
+        EXPECT_EQ(Ergebnisraster.Stationen, 3);
+        EXPECT_TRUE(meldungen.Texte.empty());
+        f->Darst->trigger();
+        DarstAusw& d = DarstAusw_Fenster();
+        for (QCheckBox* c : d.Schalter)
+            if (c->isChecked()) c->click();
+        d.DarstAuswZ->click();
+        EXPECT_FALSE(d.isVisible());
+        return f;
+    }
+    // The view as the user chooses it: a station by its number, the interference situation or
+    // the strongest value.
+    void Ansicht_Wählen(FunkProg* f, int16_t ansicht) {
+        f->Bilderwahl->trigger();
+        Wahl_Bilder& w = Wahl_Bilder_Fenster();
+        ASSERT_TRUE(w.isVisible());
+        if (ansicht >= 0) {
+            w.Option1->click();
+            Text_Setzen(w.Text1, std::to_string(ansicht + 1));
+        } else {
+            (ansicht == -2 ? w.Option2 : w.Option3)->click();
+        }
+        w.Command2->click();
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(Laufparameter.Aktuelle_Funkstelle, ansicht);
+        EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    }
+    // Three thresholds typed into the dialog and applied.
+    void Schwellen_Eingeben(FunkProg* f, const std::array<const char*, 3>& texte) {
+        f->Schwellen->trigger();
+        Neue_Schwellen& d = Neue_Schwellen_Fenster();
+        ASSERT_TRUE(d.isVisible());
+        for (int i = 0; i < 3; ++i) {
+            d.NS[i]->setFocus();
+            QTest::keyClicks(d.NS[i], QString::fromUtf8(texte[static_cast<size_t>(i)]));
+        }
+        d.NSÜ->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
+    }
+    // The visible rows of the map window's legend, heading first.
+    static std::vector<std::string> Legende(FunkProg* f) {
+        std::vector<std::string> z{f->LabSchwÜ->text().toStdString()};
+        for (QLabel* l : {f->LabKleinste, f->LabMittlere, f->LabZweite, f->LabGrößte})
+            if (l->isVisible()) z.push_back(l->text().toStdString());
+        return z;
+    }
+};
+
+// Over cells all across the map the pointer window names the three strongest stations with their
+// grid values, strongest first, and of equal values the lower station number first; the order is
+// worked out here from the grids.
+TEST_F(Probelauf, PointerShowsTheThreeStrongestOfTheGridsLowerIndexFirstOnEqualValues) {
+    FunkProg* f = Gerechnet();
+    Einzelergebnis& e = Einzelergebnis_Fenster();
+    const char* namen[] = {"Nord", "Nord Richt", "Ost"};
+    int zellen = 0, gleichauf = 0, zuerst[3] = {0, 0, 0};
+    for (int c = 1; c < SPALTEN; c += 7)
+        for (int r = 1; r < ZEILEN; r += 9) {
+            const QPoint punkt(3 * c + (c + r) % 3, 3 * r + (c * r) % 3);
+            if (punkt.x() >= 655 || punkt.y() >= 588) continue;
+            float v[3];
+            for (int i = 0; i < 3; ++i) v[i] = Ergebnisraster.Wert(i, c, r);
+            int rang[3] = {0, 1, 2};
+            // stable: of equal values the lower index stays in front
+            std::stable_sort(std::begin(rang), std::end(rang), [&](int a, int b) { return v[a] > v[b]; });
+            QTest::mouseMove(f->PictFst, punkt);
+            ASSERT_TRUE(e.isVisible());
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(e.LabWert[2 * k]->text().toStdString(), namen[rang[k]]) << c << "," << r << " rank " << k;
+                EXPECT_EQ(e.LabWert[2 * k + 1]->text().toStdString(), Format(v[rang[k]], "###0.0") + " dB\xC2\xB5V/m")
+                    << c << "," << r << " rank " << k;
+            }
+            ++zellen;
+            ++zuerst[rang[0]];
+            if (v[rang[0]] == v[rang[1]] || v[rang[1]] == v[rang[2]]) ++gleichauf;
+        }
+    // the cells cover both sides of the directional antenna and the third station's area
+    EXPECT_GT(zellen, 600);
+    EXPECT_GT(gleichauf, zellen / 2);
+    EXPECT_LT(gleichauf, zellen - 50);
+    EXPECT_GT(zuerst[0], 100);
+    EXPECT_GT(zuerst[2], 50);
+    EXPECT_EQ(e.Label3->text(), "T141");
+    EXPECT_TRUE(e.LabWert[5]->isVisible());
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// Each view chosen as the user chooses it and given thresholds of its own through the dialog:
+// the map, the view's picture and the last picture have every pixel in the colour of its cell's
+// class under those thresholds, which the picture of the pass had not.
+TEST_F(Probelauf, ThresholdDialogRecoloursEveryViewByTheNewThresholds) {
+    FunkProg* f = Gerechnet();
+    const struct Fall {
+        int16_t ansicht;
+        std::array<const char*, 3> texte;
+        Klassen klassen;
+        const char* bild;
+    } fälle[] = {
+        {0, {"5", "12,5", "25"}, {5, 12.5f, 25}, "Quor_00_values.BMP"},
+        {1, {"0", "8", "20"}, {0, 8, 20}, "Quor_01_values.BMP"},
+        {2, {"3", "10", "18.5"}, {3, 10, 18.5f}, "Quor_02_values.BMP"},
+        {-2, {"12", "40", "60"}, {12, 40, 60}, "QUOR_interfere_values.BMP"},
+        {-1, {"7", "15", "35"}, {7, 15, 35}, "QUOR_sum_values.BMP"},
+    };
+    for (const Fall& fall : fälle) {
+        Ansicht_Wählen(f, fall.ansicht);
+        // the classes of the new thresholds are not those the pass painted
+        EXPECT_GT(Falsche_Pixel(f->PictFst->Bild(), fall.ansicht, fall.klassen), 10000) << fall.bild;
+        std::set<int> klassen;
+        for (int c = 0; c < SPALTEN; ++c)
+            for (int r = 0; r < ZEILEN; ++r) klassen.insert(fall.klassen.Zelle(fall.ansicht, c, r));
+        EXPECT_EQ(klassen.size(), fall.ansicht == -2 ? 3u : 4u) << fall.bild;
+
+        Schwellen_Eingeben(f, fall.texte);
+        EXPECT_EQ(Laufparameter.Schwelle1, fall.klassen.t1);
+        EXPECT_EQ(Laufparameter.Schwelle2, fall.klassen.t2);
+        EXPECT_EQ(Laufparameter.Schwelle3, fall.klassen.t3);
+        EXPECT_EQ(Laufparameter.Aktuelle_Funkstelle, fall.ansicht);
+        EXPECT_EQ(Falsche_Pixel(f->PictFst->Bild(), fall.ansicht, fall.klassen), 0) << fall.bild;
+        EXPECT_EQ(Falsche_Pixel(fall.bild, fall.ansicht, fall.klassen), 0) << fall.bild;
+        EXPECT_EQ(Falsche_Pixel("Quor_only_values.BMP", fall.ansicht, fall.klassen), 0) << fall.bild;
+    }
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The legend takes the accepted thresholds as they were typed: at once in the strongest-value
+// view, not in the interference view, whose rows are its classes, and in a station view chosen
+// after them; the dialog shows them as the old ones when it opens again.
+TEST_F(Probelauf, LegendShowsTheAcceptedThresholds) {
+    FunkProg* f = Gerechnet();
+    using Zeilen = std::vector<std::string>;
+    EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 30", "T130 30", "T130 45", "T130 60"}));
+
+    Schwellen_Eingeben(f, {"22,5", "40", "55"});
+    EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 22.5", "T130 22.5", "T130 40", "T130 55"}));
+    QFrame* kästen[] = {f->Kleinste, f->Mittlere, f->Zweite, f->Größte};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(kästen[k - 1]->palette().color(QPalette::Window), Zeilenfarbe(k)) << k;
+
+    Ansicht_Wählen(f, -2);
+    EXPECT_EQ(Legende(f), (Zeilen{"T131", "T132", "T133", "T498"}));
+    f->Schwellen->trigger();
+    Neue_Schwellen& d = Neue_Schwellen_Fenster();
+    EXPECT_EQ(d.Label6->text(), QString::fromUtf8("22.5 dBµV/m"));
+    EXPECT_EQ(d.Label7->text(), QString::fromUtf8("40 dBµV/m"));
+    EXPECT_EQ(d.Label8->text(), QString::fromUtf8("55 dBµV/m"));
+    d.NSAbb->click();
+    Schwellen_Eingeben(f, {"10", "20", "30.5"});
+    EXPECT_EQ(Legende(f), (Zeilen{"T131", "T132", "T133", "T498"}));
+    EXPECT_EQ(f->Zweite->palette().color(QPalette::Window), Zeilenfarbe(1));
+
+    Ansicht_Wählen(f, 2);
+    EXPECT_EQ(f->FPTxNam->text(), "Ost");
+    EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 10", "T130 10", "T130 20", "T130 30.5"}));
+    EXPECT_EQ(f->Größte->palette().color(QPalette::Window), Zeilenfarbe(4));
+    EXPECT_TRUE(meldungen.Texte.empty());
 }
 
 }  // namespace
