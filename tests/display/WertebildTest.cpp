@@ -552,7 +552,7 @@ TEST_F(Probelauf, PointerShowsTheThreeStrongestOfTheGridsLowerIndexFirstOnEqualV
             int rang[3] = {0, 1, 2};
             // stable: of equal values the lower index stays in front
             std::stable_sort(std::begin(rang), std::end(rang), [&](int a, int b) { return v[a] > v[b]; });
-            QTest::mouseMove(f->PictFst, punkt);
+            ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, punkt));
             ASSERT_TRUE(e.isVisible());
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(e.LabWert[2 * k]->text().toStdString(), namen[rang[k]]) << c << "," << r << " rank " << k;
