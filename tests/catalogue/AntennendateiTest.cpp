@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../startup/Arbeitsordner.h"
+#include "Importdatei.h"
 #include "catalogue/Antennendatei.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -85,17 +86,6 @@ TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {
 }
 
 // ---------------------------------------------------------------- import
-
-// A pattern file as the format describes it; `h` and `v` give the 360 lines of each plane.
-std::string Importdatei(const std::vector<std::string>& h, const std::vector<std::string>& v,
-                        const std::string& kopf = "NAME Yagi 5.\r\nFREQUENCY 450\r\n",
-                        const std::string& hkopf = "HORIZONTAL 360", const std::string& vkopf = "VERTICAL 360") {
-    std::string s = kopf + "MAKER irgendwer\r\nGAIN 11.5 dBd\r\n" + hkopf + "\r\n";
-    for (const auto& z : h) s += z + "\r\n";
-    s += vkopf + "\r\n";
-    for (const auto& z : v) s += z + "\r\n";
-    return s + "END\r\n";
-}
 
 std::vector<std::string> Ebene(float (*wert)(int)) {
     std::vector<std::string> z;
