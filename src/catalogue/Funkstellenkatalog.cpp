@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/Katalogname.h"
+#include "catalogue/Antennendatei.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "platform/Zahlen.h"
 #include "startup/Dateizahlen.h"
 #include "startup/Ordner.h"
 #include "startup/Records.h"
@@ -173,34 +172,24 @@ std::string Ordner_Von(const std::string& pfad) {
     return p == std::string::npos ? std::string(".") : pfad.substr(0, p == 0 ? 1 : p);
 }
 
-// Saves the pattern of one "CAT" plane under its name when no file of that name exists; false
-// (after the message) when it could not be saved.
+// Saves the pattern of one "CAT" plane under its name when no file of that name exists, written as
+// the import writes its files (no half-written file ever stands under the name); false (after the
+// message) when it could not be saved.
 bool Muster_Sichern(const std::string& name, const Diagrammtabelle& tabelle) {
-    const std::string pfad = Katalogname_Pfad(Im_Arbeitsordner("Antenna_data"), name, ".dat");
+    const std::string pfad = Antennenkatalog_Pfad(name);
     const std::string meldung_name = " '" + name + ".dat'.";
-    if (pfad.empty()) {  // a name that would leave the folder cannot be created there
+    switch (Katalogdatei_Anlegen(pfad, Antennenkatalogdatei_Text(tabelle.data(), tabelle.size()))) {
+    case Neuanlage::Angelegt:
+    case Neuanlage::Vorhanden:  // a file of that name, even one made just now, is never overwritten
+        return true;
+    case Neuanlage::Fehler:  // also a name that would leave the folder: it cannot be created there
         Meldung(Sprachtexte[267] + meldung_name);
         return false;
-    }
-    // created exclusively: a file of that name, even one made just now, is never overwritten
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return true;
-        Meldung(Sprachtexte[267] + meldung_name);
-        return false;
-    }
-    std::string inhalt;
-    inhalt.reserve(tabelle.size() * 10);
-    for (float wert : tabelle) {
-        inhalt += Zahl_Text(wert);  // at most 7 significant digits, a point
-        inhalt += "\r\n";
-    }
-    const bool ok = Alles_Schreiben(fd, inhalt);
-    if (::close(fd) != 0 || !ok) {
+    case Neuanlage::Schreibfehler:
         Meldung(Sprachtexte[275] + meldung_name);
         return false;
     }
-    return true;
+    return false;
 }
 
 }  // namespace

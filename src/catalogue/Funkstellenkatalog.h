@@ -36,11 +36,11 @@ std::string Satzzeile(const TFunkstellensatz& satz);
 void Funkstellenkatalog_Lesen();
 
 // Appends the current station (entry Aktuelle_Funkstelle with the run values and the two
-// settings), saves its "CAT" patterns under their names when no such file exists (a file is
-// created exclusively, never overwritten), and re-reads the catalogue. A file that does not end
-// on a whole record is first rewritten from its whole records (with a message naming it), so the
-// new record never shifts. Reports its own errors; the input form's forward step goes on
-// whatever the outcome.
+// settings), saves its "CAT" patterns under their names when no such file exists (written as the
+// import writes its files, by Katalogdatei_Anlegen: never overwritten, never half-written under
+// the name), and re-reads the catalogue. A file that does not end on a whole record is first
+// rewritten from its whole records (with a message naming it), so the new record never shifts.
+// Reports its own errors; the input form's forward step goes on whatever the outcome.
 void Funkstelle_In_Katalog();
 
 // Rewrites the file from memory without record Katalog_Auswahl and re-reads the catalogue; true

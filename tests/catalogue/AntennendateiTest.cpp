@@ -6,10 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "../startup/Arbeitsordner.h"
+#include "../Testzahlen.h"
+#include "Importdatei.h"
 #include "catalogue/Antennendatei.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -82,17 +85,6 @@ TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {
 
 // ---------------------------------------------------------------- import
 
-// A pattern file as the format describes it; `h` and `v` give the 360 lines of each plane.
-std::string Importdatei(const std::vector<std::string>& h, const std::vector<std::string>& v,
-                        const std::string& kopf = "NAME Yagi 5.\r\nFREQUENCY 450\r\n",
-                        const std::string& hkopf = "HORIZONTAL 360", const std::string& vkopf = "VERTICAL 360") {
-    std::string s = kopf + "MAKER irgendwer\r\nGAIN 11.5 dBd\r\n" + hkopf + "\r\n";
-    for (const auto& z : h) s += z + "\r\n";
-    s += vkopf + "\r\n";
-    for (const auto& z : v) s += z + "\r\n";
-    return s + "END\r\n";
-}
-
 std::vector<std::string> Ebene(float (*wert)(int)) {
     std::vector<std::string> z;
     for (int g = 0; g < 360; ++g) z.push_back(std::to_string(g) + " " + Katalogwert_Text(wert(g)));
@@ -134,6 +126,35 @@ protected:
 float Yagi_H(int g) { return g == 0 ? 0.0f : g == 1 ? 10.0f : g == 359 ? 6.0f : 20.0f; }
 float Yagi_V(int g) { return static_cast<float>(g % 7) * 1.5f; }
 
+// A line as the catalogue file holds a number: plain decimal form with a point, no exponent, at
+// most 7 significant digits, no minus before a zero.
+bool Katalogzahlform(const std::string& z) {
+    static const std::regex form(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
+    if (!std::regex_match(z, form) || z == "-0") return false;
+    std::string ziffern;
+    for (char c : z)
+        if (c >= '0' && c <= '9' && (c != '0' || !ziffern.empty())) ziffern += c;
+    return ziffern.size() <= 7;
+}
+
+// Every line of a written plane against the rule of the import: line k is the point k / 10 of the
+// way from whole degree k / 10 to the next (359° to 0°) on the straight line between their values,
+// worked out here exactly; the file keeps a Single at 7 digits, so it may differ by a millionth of
+// the larger of the two values.
+void Ebene_Vergleichen(const std::vector<std::string>& zeilen, float (*wert)(int), const char* ebene) {
+    ASSERT_EQ(zeilen.size(), 3600u) << ebene;
+    int falsch = 0;
+    for (int k = 0; k < 3600; ++k) {
+        const double v0 = wert(k / 10), v1 = wert((k / 10 + 1) % 360);
+        const double soll = v0 + (v1 - v0) * (k % 10) / 10.0;
+        const std::string& z = zeilen[static_cast<size_t>(k)];
+        bool gut = Katalogzahlform(z);
+        if (gut) gut = std::fabs(Lies_Double(z) - soll) <= 1e-6 * std::max(std::fabs(v0), std::fabs(v1));
+        if (!gut && ++falsch <= 10) ADD_FAILURE() << ebene << " line " << k << ": \"" << z << "\", expected " << soll;
+    }
+    EXPECT_EQ(falsch, 0) << ebene;
+}
+
 TEST_F(Antennenimport, YagiGibtZweiKatalogdateienMitJe3600Zeilen) {
     Einlesen(Importdatei(Ebene(Yagi_H), Ebene(Yagi_V)));
     EXPECT_TRUE(rekorder.Texte.empty());
@@ -154,6 +175,9 @@ TEST_F(Antennenimport, YagiGibtZweiKatalogdateienMitJe3600Zeilen) {
     EXPECT_EQ(v[60], "9");
     EXPECT_EQ(v[65], "4.5");
     EXPECT_EQ(v[15], "2.25");
+    // and every line of both
+    Ebene_Vergleichen(h, Yagi_H, "Hor");
+    Ebene_Vergleichen(v, Yagi_V, "Ver");
 }
 
 TEST_F(Antennenimport, DämpfungStehtNachDemErstenBlank) {

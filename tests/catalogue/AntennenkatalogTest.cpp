@@ -11,17 +11,17 @@
 #include <QRadioButton>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../input/EingabeFixture.h"
+#include "../Pdfseite.h"
 #include "../startup/Arbeitsordner.h"
 #include "catalogue/Antennenbild.h"
 #include "catalogue/Antennendatei.h"
@@ -316,15 +316,16 @@ TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
 
 TEST_F(Antennenfenster, DruckenFülltDieSeiteDesAktuellenDruckers) {
     const std::string pdf = ordner.Pfad("Diagramm.pdf");
+    auto pdfdrucker = [](const std::string& datei) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QString::fromStdString(datei));
+        return p;
+    };
     Druckerzugang z;
     z.Namen = [] { return std::vector<std::string>{"PDF"}; };
     z.Standard = [] { return std::string("PDF"); };
-    z.Drucker = [&](const std::string&) {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(QString::fromStdString(pdf));
-        return p;
-    };
+    z.Drucker = [&](const std::string&) { return pdfdrucker(pdf); };
     Druckerzugang_Setzen(z);
     Option_Wählen(form->AHKat);
     Zeile_Klicken("Yagi 5_450MHz_Hor");
@@ -338,25 +339,33 @@ TEST_F(Antennenfenster, DruckenFülltDieSeiteDesAktuellenDruckers) {
     EXPECT_EQ(b.Picture1.pixelColor(b.ABZur->geometry().center()), QColor(255, 255, 255));
     ASSERT_TRUE(ordner.Vorhanden("Diagramm.pdf"));
     EXPECT_GT(fs::file_size(pdf), 1000u);
-    // the window is wider than high: a landscape page, the picture as wide as the printable area
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
-        ASSERT_TRUE(info.waitForFinished(30000));
-        const QString text = QString::fromUtf8(info.readAllStandardOutput());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
-        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
-        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
+    const std::string gedruckt = ordner.Pfad("Gedruckt.pdf");
+    fs::rename(pdf, gedruckt);
 
     // no printer installed: a message, nothing printed
-    fs::remove(pdf);
     z.Namen = [] { return std::vector<std::string>{}; };
     Druckerzugang_Setzen(z);
     b.BildDruck->trigger();
     EXPECT_EQ(rek.Texte.size(), 1u);
     EXPECT_FALSE(ordner.Vorhanden("Diagramm.pdf"));
     Druckerzugang_Setzen({});
+
+    // the window is wider than high: a landscape page, the picture as large as the printable
+    // area of that page holds it with its own proportions
+    if (!Poppler_Da()) GTEST_SKIP() << "pdfinfo/pdfimages (poppler-utils) not installed";
+    const Pdfseite s = Pdf_Lesen(gedruckt);
+    EXPECT_GT(s.breite, s.höhe);
+    EXPECT_EQ(s.bild_b, b.Picture1.width());
+    EXPECT_EQ(s.bild_h, b.Picture1.height());
+    ASSERT_GT(s.ppi_x, 0);
+    ASSERT_GT(s.ppi_y, 0);
+    auto leer = pdfdrucker("/dev/null");
+    leer->setPageOrientation(QPageLayout::Landscape);
+    const QSizeF bereich = leer->pageRect(QPrinter::Point).size();
+    const double maßstab = std::min(bereich.width() / s.bild_b, bereich.height() / s.bild_h);  // points a pixel
+    // pdfimages gives whole ppi: a drawn size within a percent of the page
+    EXPECT_NEAR(s.bild_b * 72.0 / s.ppi_x, s.bild_b * maßstab, bereich.width() * 0.01);
+    EXPECT_NEAR(s.bild_h * 72.0 / s.ppi_y, s.bild_h * maßstab, bereich.height() * 0.01);
 }
 
 }  // namespace

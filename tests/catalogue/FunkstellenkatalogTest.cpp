@@ -9,8 +9,12 @@
 
 #include <filesystem>
 
+#include "../Dateigrenze.h"
+#include "../Ordnerinhalt.h"
 #include "../startup/Arbeitsordner.h"
+#include "Importdatei.h"
 #include "platform/Meldungen.h"
+#include "catalogue/Antennendatei.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "startup/Records.h"
 
@@ -283,6 +287,71 @@ TEST_F(Anhang, MusterdateiWirdExklusivAngelegt) {
     EXPECT_TRUE(rekorder.Texte.empty());
     EXPECT_FALSE(std::filesystem::exists(ziel));
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+}
+
+TEST_F(Anhang, VorhandeneMusterdateiMitGrosserEndungIstDerEintrag) {
+    // the catalogue lists "Alt.DAT" as "Alt": it is the file of that name, no second one is made
+    ordner.Schreiben("Antenna_data/Alt.DAT", "alt\r\n");
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = "Alt";
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")), std::set<std::string>{"Alt.DAT"});
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Alt.DAT"), "alt\r\n");
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+}
+
+TEST_F(Anhang, MusterwerteStehenOhneExponent) {
+    Diagrammtabelle t = Achtel();
+    t[1] = 1e-5f;
+    t[2] = -2.5e-9f;
+    t[3] = 3e20f;
+    t[4] = 0.04f;
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = "Klein";
+    Antennendiagramme.Katalogdiagramm_Vertikal = t;
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    // lines 5 to 3599 as the eighths give them
+    std::string rest = Achtel_Datei();
+    for (int z = 0; z < 5; ++z) rest.erase(0, rest.find("\r\n") + 2);
+    EXPECT_EQ(ordner.Lesen("Antenna_data/Klein.dat"),
+              "0\r\n0.00001\r\n-0.0000000025\r\n300000000000000000000\r\n0.04\r\n" + rest);
+}
+
+TEST_F(Anhang, VollePlatteLässtKeineHalbeMusterdateiDieDenImportSperrt) {
+    const std::string name = "Yagi 5_450MHz_Hor";
+    Station_Setzen("Eins");
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = name;
+    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
+    {
+        // room for the station's record, not for the pattern's 3600 lines
+        Dateigrenze grenze(4096);
+        ASSERT_TRUE(grenze.gesetzt());
+        Funkstelle_In_Katalog();
+    }
+    EXPECT_EQ(rekorder.Texte, Texte{"T275 '" + name + ".dat'."});
+    EXPECT_EQ(Inhalt(), Stationszeile("Eins", "CAT", "ND", name));
+    // neither a part of the pattern under its name nor a temporary file beside it
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")), std::set<std::string>{});
+
+    // the import of that antenna then writes both its files
+    rekorder.Texte.clear();
+    const auto eins = Importebene([](int) { return "1"; });
+    ordner.Schreiben("yagi.txt", Importdatei(eins, eins));
+    Antennendatei_Pfad = ordner.Pfad("yagi.txt");
+    Antennendatei_Einlesen();
+    Antennendatei_Pfad.clear();
+    EXPECT_TRUE(rekorder.Texte.empty()) << rekorder.Texte.front();
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")),
+              (std::set<std::string>{name + ".dat", "Yagi 5_450MHz_Ver.dat"}));
+    std::string alle_eins;
+    for (int k = 0; k < 3600; ++k) alle_eins += "1\r\n";
+    EXPECT_EQ(ordner.Lesen("Antenna_data/" + name + ".dat"), alle_eins);
 }
 
 TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {

@@ -5,6 +5,9 @@
 
 #include "Kartenfenster_Umgebung.h"
 #include "../Testzahlen.h"
+#include "../catalogue/Importdatei.h"
+#include "catalogue/ui/Antennen_FN.h"
+#include "catalogue/ui/Antennenkatalog.h"
 #include "display/Kartendialogregeln.h"
 #include "display/Overlaydaten.h"
 #include "display/ui/Ansichtsdialoge.h"
@@ -12,6 +15,7 @@
 #include "display/ui/Schwellendialoge.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Profil.h"
+#include "input/ui/Eingabe.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +101,9 @@ protected:
         Regionsliste = {};
     }
     void TearDown() override {
+        if (Antennenkatalog_Geladen()) Antennenkatalog_Fenster().hide();
+        if (Antennen_FN* a = Antennen_FN_Fenster()) a->close();
+        if (eingabe_benutzt) Eingabe_Form()->hide();
         Laufdateien_Schliessen();
         Regionsliste = {};
         Kartenfenster_Test::TearDown();
@@ -112,7 +120,56 @@ protected:
         return f;
     }
     std::string Ergebnis(const std::string& name) const { return Pfade.Ergebnispfad + "/" + name; }
+
+    // The station of the set-up typed into the emptied input form box by box, as the user moves
+    // to each with Tab; the site height is left to the terrain.
+    Eingabe* Station_Eintippen() {
+        eingabe_benutzt = true;
+        Eingabe* e = Eingabe_Form();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+        const std::pair<const char*, const char*> boxen[] = {
+            {"Fst_Name", "Richtfunk Nord"}, {"Deg1", "41"}, {"NSEW1", "N"}, {"Min1", "30"}, {"Sec1", "0"},
+            {"Deg2", "81"}, {"NSEW2", "W"}, {"Min2", "36"}, {"Sec2", "0"}, {"TxAh", "50"}, {"RxAh", "10"},
+            {"TxF", "100"}, {"TxLstg", "1"}, {"TxLD", "kW"}, {"KaDä", "0"}, {"AntGW", "0"}, {"BezA", "E"},
+            {"AziE", "0"}, {"TimeI", "50"}, {"ErsteE", "75"}, {"ZweiteE", "85"}, {"DritteE", "95"}, {"SetLE", "10"}};
+        for (const auto& [name, text] : boxen) {
+            QWidget* w = e->Element(name);
+            EXPECT_NE(w, nullptr) << name;
+            if (!w) continue;
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w, QString::fromUtf8(text));
+        }
+        e->Element("Fst_Name")->setFocus(Qt::TabFocusReason);
+        return e;
+    }
+    // A mouse click on an option button's circle.
+    static void Option_Klicken(QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2)); }
+
+    bool eingabe_benutzt = false;
 };
+
+// The cells of the two runs compared around the station (41.5 N, 81.6 W) with the main direction
+// north: those more than 120 degrees off it weaker by `dämpfung`, those within 60 degrees as the
+// omnidirectional run has them. Thousands of each, the few cells next to the station aside.
+void Hinten_Gedämpft(const std::vector<Zeile>& rund, const std::vector<Zeile>& gerichtet, double dämpfung) {
+    ASSERT_EQ(gerichtet.size(), rund.size());
+    int hinten = 0, vorn = 0;
+    for (size_t i = 0; i < rund.size(); ++i) {
+        const double dn = rund[i].breite - 41.5, de = (rund[i].länge + 81.6) * std::cos(41.5 * M_PI / 180);
+        if (std::hypot(dn, de) < 0.01) continue;  // near the station the path is a few points only
+        const double richtung = std::atan2(de, dn) * 180 / M_PI;  // from north, east positive
+        if (std::fabs(richtung) > 120) {
+            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, dämpfung, 0.011) << i;
+            ++hinten;
+        } else if (std::fabs(richtung) < 60) {
+            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, 0.0, 0.011) << i;
+            ++vorn;
+        }
+    }
+    EXPECT_GT(hinten, 5000);
+    EXPECT_GT(vorn, 5000);
+}
 
 TEST_F(Fertige_Karte, PointerShowsPositionHeightAndTheValueOfItsCell) {
     FunkProg* f = Fertig();
@@ -557,24 +614,74 @@ TEST_F(Fertige_Karte, CataloguePatternWeakensTheCellsBehindTheAntenna) {
     Stationsdiagramme[0].Katalogdiagramm_Horizontal = muster;
     Antennendiagramme.Katalogdiagramm_Horizontal = muster;
     Fertig();
-    const auto gerichtet = Wertedatei_Lesen(Ergebnis("Quor.dat"));
-    ASSERT_EQ(gerichtet.size(), rund.size());
+    Hinten_Gedämpft(rund, Wertedatei_Lesen(Ergebnis("Quor.dat")), 20.0);
+}
 
-    int hinten = 0, vorn = 0;
-    for (size_t i = 0; i < rund.size(); ++i) {
-        const double dn = rund[i].breite - 41.5, de = (rund[i].länge + 81.6) * std::cos(41.5 * M_PI / 180);
-        if (std::hypot(dn, de) < 0.01) continue;  // near the station the path is a few points only
-        const double richtung = std::atan2(de, dn) * 180 / M_PI;  // from north, east positive
-        if (std::fabs(richtung) > 120) {
-            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, 20.0, 0.011) << i;
-            ++hinten;
-        } else if (std::fabs(richtung) < 60) {
-            EXPECT_NEAR(rund[i].wert - gerichtet[i].wert, 0.0, 0.011) << i;
-            ++vorn;
-        }
-    }
-    EXPECT_GT(hinten, 5000);
-    EXPECT_GT(vorn, 5000);
+// The same pattern the way the user brings it in: a pattern file imported from the antenna
+// catalogue window, its horizontal entry taken over for the station typed into the input form,
+// and the map of the committed station against the map of the same station typed in
+// omnidirectional.
+TEST_F(Fertige_Karte, ImportedPatternTakenOverOnTheInputFormWeakensTheCellsBehindTheAntenna) {
+    fs::create_directory(ordner.pfad / "Station_data");
+    fs::create_directory(ordner.pfad / "Antenna_data");
+    fs::create_directory(ordner.pfad / "Import");
+    // whole degrees: 0 dB within 80 degrees of the main direction, 20 dB from 100 to 260 degrees
+    const auto horizontal = Importebene([](int g) {
+        const int ab = std::min(g, 360 - g);
+        return std::to_string(ab <= 80 ? 0 : ab >= 100 ? 20 : ab - 80);
+    });
+    const auto vertikal = Importebene([](int) { return "0"; });
+    std::ofstream(ordner.pfad / "Import/yagi.txt", std::ios::binary)
+        << Importdatei(horizontal, vertikal, "NAME Yagi 5.\r\nFREQUENCY 100\r\n");
+
+    Eingabe_Felder_Leeren();
+    Eingabe_Zeigen();
+    Eingabe* e = Station_Eintippen();
+    QTest::mouseClick(e->WeiterB, Qt::LeftButton);
+    ASSERT_TRUE(meldungen.Texte.empty()) << meldungen.Texte.front();
+    // the typed station is the set-up's
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "ND");
+    EXPECT_NEAR(Funkstelle.Breite_Dezimal[0], 41.5, 1e-12);
+    EXPECT_NEAR(Funkstelle.Länge_Dezimal[0], -81.6, 1e-12);
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
+    EXPECT_NEAR(Funkstelle.ERP_Funkstelle[0], 30, 1e-12);
+    FunkProg* karte = Fertig();
+    const auto rund = Wertedatei_Lesen(Ergebnis("Quor.dat"));
+    ASSERT_EQ(rund.size(), 219u * 197u);
+
+    // a new calculation: the form again, emptied
+    karte->EineNeu->trigger();
+    Entladenes_Löschen();
+    e = Station_Eintippen();
+    Option_Klicken(e->AHKat);
+    Antennenkatalog& k = Antennenkatalog_Fenster();
+    ASSERT_TRUE(k.isVisible());
+    QTest::mouseClick(k.Auto, Qt::LeftButton);
+    Antennen_FN* wahl = Antennen_FN_Fenster();
+    ASSERT_NE(wahl, nullptr);
+    ASSERT_TRUE(wahl->Ordner_Setzen((ordner.pfad / "Import").string()));
+    const auto datei = wahl->FileA->findItems(QStringLiteral("yagi.txt"), Qt::MatchExactly);
+    ASSERT_EQ(datei.size(), 1);
+    QTest::mouseClick(wahl->FileA->viewport(), Qt::LeftButton, {}, wahl->FileA->visualItemRect(datei.front()).center());
+    EXPECT_FALSE(wahl->isVisible());
+    ASSERT_TRUE(meldungen.Texte.empty()) << meldungen.Texte.front();
+    const auto zeile = k.Antennenliste->findItems(QStringLiteral("Yagi 5_100MHz_Hor"), Qt::MatchExactly);
+    ASSERT_EQ(zeile.size(), 1);
+    EXPECT_EQ(k.Antennenliste->findItems(QStringLiteral("Yagi 5_100MHz_Ver"), Qt::MatchExactly).size(), 1);
+    QTest::mouseClick(k.Antennenliste->viewport(), Qt::LeftButton, {}, k.Antennenliste->visualItemRect(zeile.front()).center());
+    QTest::mouseClick(k.AÜ, Qt::LeftButton);
+    EXPECT_FALSE(k.isVisible());
+    EXPECT_EQ(e->KatH->text(), QStringLiteral("Yagi 5_100MHz_Hor"));
+    EXPECT_TRUE(e->KatV->text().isEmpty());
+
+    QTest::mouseClick(e->WeiterB, Qt::LeftButton);
+    ASSERT_TRUE(meldungen.Texte.empty()) << meldungen.Texte.front();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Katalogantenne_Horizontal[0], "Yagi 5_100MHz_Hor");
+    EXPECT_EQ(Funkstelle.Diagrammart_Vertikal[0], "ND");
+    Fertig();
+    Hinten_Gedämpft(rund, Wertedatei_Lesen(Ergebnis("Quor.dat")), 20.0);
 }
 
 }  // namespace

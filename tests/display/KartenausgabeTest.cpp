@@ -8,6 +8,7 @@
 
 #include "Kartenfenster_Umgebung.h"
 #include "../Ordnerinhalt.h"
+#include "../Pdfseite.h"
 #include "../Testzahlen.h"
 
 #include <zip.h>
@@ -18,9 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include <fstream>
@@ -37,42 +36,6 @@ std::string Lesen(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
-
-// Output of a program, empty when it cannot be run.
-std::string Ausgabe(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(30000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
-// Page size in points and the drawn size of the first image, from pdfinfo and pdfimages.
-struct Pdfseite {
-    double breite = 0, höhe = 0;        // page, points
-    int bild_b = 0, bild_h = 0;         // image, pixels
-    double ppi_x = 0, ppi_y = 0;        // its resolution on the page
-};
-
-Pdfseite Pdf_Lesen(const fs::path& pdf) {
-    Pdfseite s;
-    const std::string info = Ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    std::smatch m;
-    if (std::regex_search(info, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) {
-        s.breite = Lies_Double(m[1].str());
-        s.höhe = Lies_Double(m[2].str());
-    }
-    const std::string liste = Ausgabe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
-    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    if (std::regex_search(liste, m, std::regex(R"(\n\s*1\s+\d+\s+image\s+(\d+)\s+(\d+)\s+\S+\s+\d+\s+\d+\s+\S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+))"))) {
-        s.bild_b = std::stoi(m[1]);
-        s.bild_h = std::stoi(m[2]);
-        s.ppi_x = Lies_Double(m[3].str());
-        s.ppi_y = Lies_Double(m[4].str());
-    }
-    return s;
-}
-
-bool Poppler_Da() { return !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty(); }
 
 std::unique_ptr<QPrinter> Pdfdrucker(const fs::path& datei) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
