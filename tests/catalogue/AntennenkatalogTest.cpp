@@ -36,6 +36,7 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
+#include "../Warten.h"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +118,8 @@ TEST_F(Antennenfenster, ÜbernahmeHorizontalFülltKatH) {
     EXPECT_EQ(form->KatH->text(), QStringLiteral("Yagi 5_450MHz_Hor"));
     EXPECT_FALSE(form->KatH->isEnabled());
     EXPECT_TRUE(form->KatH->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form->AziE);
+    // (an X server moves the focus when the form is active again)
+    EXPECT_TRUE(Warten_Bis([&] { return QApplication::focusWidget() == form->AziE; }));
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);
     EXPECT_TRUE(form->KatV->text().isEmpty());
 }
@@ -130,7 +132,7 @@ TEST_F(Antennenfenster, ZurückVomVertikalenLässtKatVLeerUndRund) {
     EXPECT_FALSE(K().isVisible());
     EXPECT_TRUE(form->KatV->text().isEmpty());
     EXPECT_TRUE(form->AVR->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), form->AVR);
+    EXPECT_TRUE(Warten_Bis([&] { return QApplication::focusWidget() == form->AVR; }));
     EXPECT_EQ(form->HCMV->text(), QStringLiteral("000ND00"));
 }
 
