@@ -282,6 +282,68 @@ TEST_F(Anlagenfenster, AbbruchDerAuswahlÜbernimmtNichts) {
     EXPECT_EQ(Box("Fst_Name"), "");
 }
 
+// One file of several records, one for each unit and minute case of the format, each picked from
+// the list in turn; the last one's kilohertz make less than 30 MHz, which the commit refuses.
+TEST_F(Anlagenfenster, EineDateiMitEinemSatzJeEinheitUndMinutenfall) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Programmeinstellungen.Minuten_Dezimal = 1;  // the form shows decimal minutes from its next activation
+    struct Fall {
+        const char *name, *frequenz, *einheit, *b_min, *b_sek;
+        const char *txf, *min1;  // what the boxes then hold
+    };
+    const Fall fälle[] = {
+        {"Ohne Einheit", "151.0", "", "23", "00", nullptr, nullptr},  // without a unit: not offered
+        {"Kilo klein", "150000.0", "k", "23", "00", "150", "23.00"},
+        {"Giga gross", "2.4", "G", "23", "00", "2400", "23.00"},
+        {"Giga klein", "2.4", "g", "23", "00", "2", "23.00"},  // "g" is no unit of the format: MHz
+        {"Minuten", "150.0", "M", "07", "30", "150", "07.50"},
+        {"Kurzwelle", "25000", "K", "23", "00", "25", "23.00"},
+    };
+    std::string datei;
+    std::vector<std::string> angeboten;
+    for (const Fall& f : fälle) {
+        Satz2A s;
+        s.name = f.name;
+        s.frequenz = f.frequenz;
+        s.einheit = f.einheit;
+        s.b_min = f.b_min;
+        s.b_sek = f.b_sek;
+        s.höhe_msl = "";  // the terrain's height: the commit asks nothing
+        datei += s.Bytes();
+        if (f.txf) angeboten.push_back(s.Bytes());
+    }
+    ASSERT_EQ(datei.size(), 6 * ANLAGE2A_SATZLÄNGE);
+    ordner.Schreiben("faelle.a2a", datei);
+
+    Auswahlliste* l = A2List();
+    int zeile = 0;
+    for (const Fall& f : fälle) {
+        if (!f.txf) continue;
+        SCOPED_TRACE(f.name);
+        form->HCM2A->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "faelle.a2a");
+        ASSERT_TRUE(l->isVisible());
+        ASSERT_EQ(l->Liste->count(), static_cast<int>(angeboten.size()));
+        for (int i = 0; i < l->Liste->count(); ++i) EXPECT_EQ(l->Liste->item(i)->text().toStdString(), angeboten[i]);
+        Zeile_Klicken(l->Liste, zeile++);
+        EXPECT_FALSE(l->isVisible());
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        EXPECT_EQ(Box("Fst_Name"), (std::string(f.name) + "                    ").substr(0, 20));
+        EXPECT_EQ(Box("TxF"), f.txf);
+        EXPECT_EQ(Box("Min1"), f.min1);
+        EXPECT_EQ(Box("Min2"), "41.00");
+        EXPECT_FALSE(form->Sec1->isVisible());
+        EXPECT_EQ(Box("TxLstg"), "20.0");
+        EXPECT_EQ(Box("TxLD"), "dBW");
+    }
+    // the last one taken over: 25 MHz, below the models' curves
+    QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+    EXPECT_EQ(rek.Texte, (Texte{"T298"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->TxF);
+    EXPECT_FALSE(FunkProg_Geladen());
+}
+
 // ---------------------------------------------------------------- Annex 2B and the form's activation
 
 TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
