@@ -4,17 +4,20 @@
 // taken over, committed and computed as a one-station map on the sample terrain.
 #include "../input/EingabeFixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "Anlagedateien.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "../Wertedatei.h"
 #include "catalogue/Anlage2A.h"
 #include "catalogue/Anlage2B.h"
 #include "catalogue/Dateiauswahl.h"
@@ -470,6 +473,89 @@ TEST_F(Anlagenfenster, SatzÜbernommenÜbergebenUndAufDemProbegeländeBerechnet)
     EXPECT_TRUE(ordner.Vorhanden("Results/Quor_00_values.BMP"));
     const std::string werte = ordner.Lesen("Results/Quor.dat");
     EXPECT_EQ(std::count(werte.begin(), werte.end(), '\n'), 219 * 197);
+}
+
+// An Annex 2B line taken over, committed and computed: the map is weaker off the antenna's
+// azimuth by the line's pattern, against the same line committed with both planes omnidirectional.
+TEST_F(Anlagenfenster, Anlage2BSatzÜbernommenÜbergebenUndMitSeinemDiagrammBerechnet) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    fs::create_directories(Pfade.Ergebnispfad);
+    Programmeinstellungen.Pixelschritt = 3;
+    // 41°23'00" N 081°41'00" W, azimuth 45°, 0 dB at 0°, 10 dB at 90°, 20 dB at 180°
+    Zeile2B z;
+    ordner.Schreiben("fest.a2b", "HEAD;x\r\n" + z.Text() + "\r\n");
+    auto übernehmen = [this] {
+        form->HCM2B->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "fest.a2b");
+        ASSERT_TRUE(B2Sel()->isVisible());
+        Zeile_Klicken(B2Sel()->Liste, 0);
+        ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        Text_Setzen(form->MSL, "");  // the terrain's height at the site, so that the commit asks nothing
+    };
+    auto berechnen = [this] {
+        QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(FunkProg_Geladen());
+        if (!FunkProg_Geladen()) return std::vector<Wertezeile>{};
+        QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        return Wertedatei_Lesen(ordner.Pfad("Results/Quor.dat"));
+    };
+
+    übernehmen();
+    const auto gerichtet = berechnen();
+    ASSERT_EQ(gerichtet.size(), 219u * 197u);
+    // the committed station: catalogue patterns in both planes, the tables of the line's points
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Diagrammart_Vertikal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Katalogantenne_Horizontal[0], "ABC_123");
+    EXPECT_EQ(Funkstelle.Antennen_Azimut_Text[0], "45.0");
+    EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
+    const Diagrammtabelle& h = Stationsdiagramme[0].Katalogdiagramm_Horizontal;
+    for (auto [index, dB] : {std::pair{0, 0.0f}, {450, 5.0f}, {900, 10.0f}, {1350, 15.0f}, {1800, 20.0f}, {2700, 10.0f}})
+        EXPECT_EQ(h[static_cast<size_t>(index)], dB) << index;
+    EXPECT_EQ(Stationsdiagramme[0].Katalogdiagramm_Vertikal, h);
+
+    // the same line once more, both planes switched to omnidirectional by the user
+    FunkProg_Fenster()->EineNeu->trigger();
+    Entladen();
+    ASSERT_TRUE(form->isVisible());
+    übernehmen();
+    // a click on the option's circle (the middle of the wide button is beyond its short caption)
+    for (QRadioButton* rund : {form->AHR, form->AVR})
+        QTest::mouseClick(rund, Qt::LeftButton, {}, QPoint(6, rund->height() / 2));
+    ASSERT_TRUE(form->AHR->isChecked());
+    ASSERT_TRUE(form->AVR->isChecked());
+    const auto rund = berechnen();
+    ASSERT_EQ(rund.size(), gerichtet.size());
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "ND");
+    EXPECT_EQ(Funkstelle.Diagrammart_Vertikal[0], "ND");
+
+    // away from the site the path leaves the antenna nearly level: the attenuation is that of the
+    // angle off the azimuth, 20 dB over 180°
+    int geprüft = 0, hinten = 0, daneben = 0;
+    std::string erste;
+    for (size_t i = 0; i < rund.size(); ++i) {
+        ASSERT_EQ(rund[i].breite, gerichtet[i].breite);
+        ASSERT_EQ(rund[i].länge, gerichtet[i].länge);
+        const double dn = rund[i].breite - (41 + 23.0 / 60);
+        const double de = (rund[i].länge + 81 + 41.0 / 60) * std::cos(41.383 * M_PI / 180);
+        if (std::hypot(dn, de) * 111.2 < 3) continue;  // within 3 km the path is steep
+        double ab = std::fabs(std::atan2(de, dn) * 180 / M_PI - 45);
+        if (ab > 180) ab = 360 - ab;
+        const double d = rund[i].wert - gerichtet[i].wert;
+        // the elevation of -1.5° and the flat bearing make up to 0.17 dB
+        if (std::fabs(d - ab / 9) > 0.25 && daneben++ == 0)
+            erste = "cell " + std::to_string(i) + ": " + std::to_string(d) + " dB at " + std::to_string(ab) + "°";
+        ++geprüft;
+        hinten += ab > 150;
+    }
+    EXPECT_EQ(daneben, 0) << erste;
+    EXPECT_GT(geprüft, 30000);
+    EXPECT_GT(hinten, 3000);
 }
 
 }  // namespace
