@@ -9,14 +9,17 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "Anlagedateien.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "../Ordnerinhalt.h"
 #include "../Wertedatei.h"
 #include "catalogue/Anlage2A.h"
 #include "catalogue/Anlage2B.h"
@@ -25,6 +28,7 @@
 #include "catalogue/ui/Antennen_FN.h"
 #include "catalogue/ui/B2Sel.h"
 #include "display/ui/FunkProg.h"
+#include "input/Formularfüllung.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 
@@ -556,6 +560,98 @@ TEST_F(Anlagenfenster, Anlage2BSatzÜbernommenÜbergebenUndMitSeinemDiagrammBere
     EXPECT_EQ(daneben, 0) << erste;
     EXPECT_GT(geprüft, 30000);
     EXPECT_GT(hinten, 3000);
+}
+
+// A line clicked in the Annex 2B list while a pass is under way: the form is not open, so the
+// take-over is refused with its message and not kept for later; the pass goes on with the
+// station and the pattern tables it started with, and leaves the same files as without the click.
+TEST_F(Anlagenfenster, Anlage2BÜbernahmeWährendEinesLaufsWirdAbgelehnt) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    Programmeinstellungen.Pixelschritt = 3;
+    Zeile2B ost, west;
+    ost.felder[8] = "Richtfunk Ost";
+    west.felder[8] = "Richtfunk West";
+    west.felder[1] = "13000";
+    west.felder[33] = "270";
+    west.Punkte = "0;0;180;30";
+    west.Punktzahl = 2;
+    ordner.Schreiben("fest.a2b", "HEAD;x\r\n" + ost.Text() + "\r\n" + west.Text() + "\r\n");
+    Auswahlliste* l = B2Sel();
+    auto liste_öffnen = [this, l] {
+        form->HCM2B->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "fest.a2b");
+        ASSERT_TRUE(l->isVisible());
+        ASSERT_EQ(l->Liste->count(), 2);
+    };
+
+    // The eastern line committed and its pass started with the list opened again beside it; with
+    // `klicken` the western line is clicked in the list after the pass's first tick. The files of
+    // the pass by name.
+    auto durchgang = [&](bool klicken) {
+        std::map<std::string, std::string> dateien;
+        fs::remove_all(Pfade.Ergebnispfad);
+        fs::create_directories(Pfade.Ergebnispfad);
+        liste_öffnen();
+        Zeile_Klicken(l->Liste, 0);
+        Text_Setzen(form->MSL, "");  // the terrain's height at the site, so that the commit asks nothing
+        liste_öffnen();
+        QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        if (!FunkProg_Geladen()) {
+            ADD_FAILURE() << "no map window";
+            return dateien;
+        }
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(l->isVisible());  // the list is not closed by the commit
+        FunkProg* karte = FunkProg_Fenster();
+        QTest::mouseClick(karte->SePosM, Qt::LeftButton);
+        karte->Timer1_Timer();  // one tick of the pass, as the timer gives it
+        EXPECT_TRUE(karte->Timer1->isActive());
+        EXPECT_NE(Anzeigezustand.Ergebnis_Fertig, JA);
+
+        if (klicken) {
+            const Stationstexte station = Stationstexte_Von(0);
+            const double erp = Funkstelle.ERP_Funkstelle[0], frequenz = Funkstelle.Frequenz_MHz[0];
+            const TAntennendiagramme tabellen = Antennendiagramme;
+            const TAntennendiagramme eigene = Stationsdiagramme[0];
+            Zeile_Klicken(l->Liste, 1);
+            EXPECT_EQ(rek.Texte, (Texte{EINGABE_NICHT_OFFEN}));
+            rek.Texte.clear();
+            EXPECT_FALSE(l->isVisible());
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(Box("Fst_Name"), "Richtfunk Ost");  // the form keeps the committed line
+            EXPECT_TRUE(Stationstexte_Von(0) == station);
+            EXPECT_EQ(Funkstelle.ERP_Funkstelle[0], erp);
+            EXPECT_EQ(Funkstelle.Frequenz_MHz[0], frequenz);
+            EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal, tabellen.Katalogdiagramm_Horizontal);
+            EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Vertikal, tabellen.Katalogdiagramm_Vertikal);
+            EXPECT_EQ(Stationsdiagramme[0].Katalogdiagramm_Horizontal, eigene.Katalogdiagramm_Horizontal);
+            EXPECT_TRUE(karte->Timer1->isActive());  // the pass goes on
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        // nothing of the refused line comes afterwards
+        EXPECT_EQ(Box("Fst_Name"), "Richtfunk Ost");
+        EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[1800], 20.0f);
+        for (const std::string& name : Ordnerinhalt(Pfade.Ergebnispfad))
+            dateien[name] = ordner.Lesen("Results/" + name);
+        // back to a new input for the next pass
+        karte->EineNeu->trigger();
+        Entladen();
+        l->hide();
+        return dateien;
+    };
+
+    const auto mit_klick = durchgang(true);
+    const auto ohne_klick = durchgang(false);
+    ASSERT_TRUE(mit_klick.count("Quor.dat"));
+    EXPECT_EQ(Wertedatei_Lesen(ordner.Pfad("Results/Quor.dat")).size(), 219u * 197u);
+    ASSERT_EQ(mit_klick.size(), ohne_klick.size());
+    for (const auto& [name, inhalt] : ohne_klick) {
+        ASSERT_TRUE(mit_klick.count(name)) << name;
+        EXPECT_TRUE(mit_klick.at(name) == inhalt) << name;
+    }
 }
 
 }  // namespace
