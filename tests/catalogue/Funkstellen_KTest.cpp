@@ -11,18 +11,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
+#include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "catalogue/Dateiauswahl.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "catalogue/ui/Funkstellen_K.h"
 #include "input/Formularfüllung.h"
 #include "input/ui/Eingabe.h"
 #include "catalogue/ui/Antennenkatalog.h"
+#include "display/ui/FunkProg.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
@@ -63,6 +67,8 @@ protected:
         katalog->hide();
     }
     void TearDown() override {
+        Laufdateien_Schliessen();
+        FunkProg_Entladen();
         katalog->hide();
         form->hide();
         Sprachtexte = {};
@@ -309,6 +315,62 @@ TEST_F(KatalogFenster, SatzJenseits32767WirdGewähltÜbernommenUndGelöscht) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[GEWÄHLT], Grosskatalog_Name(ANZAHL));
     EXPECT_EQ(katalog->List1->count(), ANZAHL - 1);
     EXPECT_EQ(zeile_von(GEWÄHLT), -1);
+}
+
+// The take-over while a pass runs: the catalogue window stays open beside the map, but the form
+// is not open for input then, so the take-over is refused with the imports' message; neither the
+// form nor the pass's station changes, and the pass runs on to its end.
+TEST_F(KatalogFenster, ÜbernahmeWährendEinesLaufsWirdAbgelehnt) {
+    auto zeile = [](const std::string& name, const char* minuten, const char* frequenz) {
+        return "\"" + name + "\",\"41\",\"" + minuten + "\",\"0\",\"N\",\"81\",\"" + minuten +
+               "\",\"0\",\"W\",\"30\",\"10\",\"\",\"" + frequenz +
+               "\",\"1\",\"kW\",\"0\",\"0\",\"E\",\"\",\"\",\"0\",\"0\",\"Tervold Modell\",\"50\","
+               "\"30\",\"40\",\"50\",\"10\",\"ND\",\"ND\",\"\",\"\",0,0\r\n";
+    };
+    ordner.Schreiben("Station_data/Stations.dat", zeile("Alpha", "30", "100") + zeile("Beta", "40", "200"));
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    Bildschirm_1024_x_768();
+    Werksfarben();
+    Programmeinstellungen.Pixelschritt = 3;
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";  // terrain and towns on the south shore of Lake Erie
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    fs::create_directory(Pfade.Ergebnispfad);
+
+    Neue_Eingabe(1);
+    form->FuStKB->click();
+    Zeile_Klicken(0);
+    katalog->FstÜ->click();
+    ASSERT_EQ(form->Fst_Name->text(), "Alpha");
+    // the catalogue opened again and left open; the station committed and its pass started
+    form->FuStKB->click();
+    form->WeiterB->click();
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_TRUE(FunkProg_Geladen());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(katalog->isVisible());
+    FunkProg* karte = FunkProg_Fenster();
+    QTest::mouseClick(karte->SePosM, Qt::LeftButton);
+    karte->Timer1_Timer();  // one tick of the pass, as the timer gives it
+    ASSERT_TRUE(karte->Timer1->isActive());
+    const Stationstexte station = Stationstexte_Von(0);
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
+
+    Zeile_Klicken(1);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Auswahl, 2);
+    katalog->FstÜ->click();
+    EXPECT_EQ(rek.Texte, Texte{EINGABE_NICHT_OFFEN});
+    rek.Texte.clear();
+    EXPECT_FALSE(form->isVisible());  // the form does not come up over the running map
+    EXPECT_EQ(form->Fst_Name->text().toStdString(), "Alpha");
+    EXPECT_EQ(form->Min1->text().toStdString(), "30");
+    EXPECT_TRUE(Stationstexte_Von(0) == station);
+    EXPECT_TRUE(karte->Timer1->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_EQ(Funkstelle.Funkstelle_Name[0], "Alpha");
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
+    EXPECT_TRUE(ordner.Vorhanden("Results/Quor.dat"));
 }
 
 TEST_F(KatalogFenster, LayoutUndBeschriftungen) {
