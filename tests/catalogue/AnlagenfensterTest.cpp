@@ -4,17 +4,23 @@
 // taken over, committed and computed as a one-station map on the sample terrain.
 #include "../input/EingabeFixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "Anlagedateien.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "../Ordnerinhalt.h"
+#include "../Wertedatei.h"
 #include "catalogue/Anlage2A.h"
 #include "catalogue/Anlage2B.h"
 #include "catalogue/Dateiauswahl.h"
@@ -22,6 +28,7 @@
 #include "catalogue/ui/Antennen_FN.h"
 #include "catalogue/ui/B2Sel.h"
 #include "display/ui/FunkProg.h"
+#include "input/Formularfüllung.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 
@@ -282,6 +289,68 @@ TEST_F(Anlagenfenster, AbbruchDerAuswahlÜbernimmtNichts) {
     EXPECT_EQ(Box("Fst_Name"), "");
 }
 
+// One file of several records, one for each unit and minute case of the format, each picked from
+// the list in turn; the last one's kilohertz make less than 30 MHz, which the commit refuses.
+TEST_F(Anlagenfenster, EineDateiMitEinemSatzJeEinheitUndMinutenfall) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Programmeinstellungen.Minuten_Dezimal = 1;  // the form shows decimal minutes from its next activation
+    struct Fall {
+        const char *name, *frequenz, *einheit, *b_min, *b_sek;
+        const char *txf, *min1;  // what the boxes then hold
+    };
+    const Fall fälle[] = {
+        {"Ohne Einheit", "151.0", "", "23", "00", nullptr, nullptr},  // without a unit: not offered
+        {"Kilo klein", "150000.0", "k", "23", "00", "150", "23.00"},
+        {"Giga gross", "2.4", "G", "23", "00", "2400", "23.00"},
+        {"Giga klein", "2.4", "g", "23", "00", "2", "23.00"},  // "g" is no unit of the format: MHz
+        {"Minuten", "150.0", "M", "07", "30", "150", "07.50"},
+        {"Kurzwelle", "25000", "K", "23", "00", "25", "23.00"},
+    };
+    std::string datei;
+    std::vector<std::string> angeboten;
+    for (const Fall& f : fälle) {
+        Satz2A s;
+        s.name = f.name;
+        s.frequenz = f.frequenz;
+        s.einheit = f.einheit;
+        s.b_min = f.b_min;
+        s.b_sek = f.b_sek;
+        s.höhe_msl = "";  // the terrain's height: the commit asks nothing
+        datei += s.Bytes();
+        if (f.txf) angeboten.push_back(s.Bytes());
+    }
+    ASSERT_EQ(datei.size(), 6 * ANLAGE2A_SATZLÄNGE);
+    ordner.Schreiben("faelle.a2a", datei);
+
+    Auswahlliste* l = A2List();
+    int zeile = 0;
+    for (const Fall& f : fälle) {
+        if (!f.txf) continue;
+        SCOPED_TRACE(f.name);
+        form->HCM2A->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "faelle.a2a");
+        ASSERT_TRUE(l->isVisible());
+        ASSERT_EQ(l->Liste->count(), static_cast<int>(angeboten.size()));
+        for (int i = 0; i < l->Liste->count(); ++i) EXPECT_EQ(l->Liste->item(i)->text().toStdString(), angeboten[i]);
+        Zeile_Klicken(l->Liste, zeile++);
+        EXPECT_FALSE(l->isVisible());
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        EXPECT_EQ(Box("Fst_Name"), (std::string(f.name) + "                    ").substr(0, 20));
+        EXPECT_EQ(Box("TxF"), f.txf);
+        EXPECT_EQ(Box("Min1"), f.min1);
+        EXPECT_EQ(Box("Min2"), "41.00");
+        EXPECT_FALSE(form->Sec1->isVisible());
+        EXPECT_EQ(Box("TxLstg"), "20.0");
+        EXPECT_EQ(Box("TxLD"), "dBW");
+    }
+    // the last one taken over: 25 MHz, below the models' curves
+    QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+    EXPECT_EQ(rek.Texte, (Texte{"T298"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->TxF);
+    EXPECT_FALSE(FunkProg_Geladen());
+}
+
 // ---------------------------------------------------------------- Annex 2B and the form's activation
 
 TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
@@ -408,6 +477,181 @@ TEST_F(Anlagenfenster, SatzÜbernommenÜbergebenUndAufDemProbegeländeBerechnet)
     EXPECT_TRUE(ordner.Vorhanden("Results/Quor_00_values.BMP"));
     const std::string werte = ordner.Lesen("Results/Quor.dat");
     EXPECT_EQ(std::count(werte.begin(), werte.end(), '\n'), 219 * 197);
+}
+
+// An Annex 2B line taken over, committed and computed: the map is weaker off the antenna's
+// azimuth by the line's pattern, against the same line committed with both planes omnidirectional.
+TEST_F(Anlagenfenster, Anlage2BSatzÜbernommenÜbergebenUndMitSeinemDiagrammBerechnet) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    fs::create_directories(Pfade.Ergebnispfad);
+    Programmeinstellungen.Pixelschritt = 3;
+    // 41°23'00" N 081°41'00" W, azimuth 45°, 0 dB at 0°, 10 dB at 90°, 20 dB at 180°
+    Zeile2B z;
+    ordner.Schreiben("fest.a2b", "HEAD;x\r\n" + z.Text() + "\r\n");
+    auto übernehmen = [this] {
+        form->HCM2B->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "fest.a2b");
+        ASSERT_TRUE(B2Sel()->isVisible());
+        Zeile_Klicken(B2Sel()->Liste, 0);
+        ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        Text_Setzen(form->MSL, "");  // the terrain's height at the site, so that the commit asks nothing
+    };
+    auto berechnen = [this] {
+        QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(FunkProg_Geladen());
+        if (!FunkProg_Geladen()) return std::vector<Wertezeile>{};
+        QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        return Wertedatei_Lesen(ordner.Pfad("Results/Quor.dat"));
+    };
+
+    übernehmen();
+    const auto gerichtet = berechnen();
+    ASSERT_EQ(gerichtet.size(), 219u * 197u);
+    // the committed station: catalogue patterns in both planes, the tables of the line's points
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Diagrammart_Vertikal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Katalogantenne_Horizontal[0], "ABC_123");
+    EXPECT_EQ(Funkstelle.Antennen_Azimut_Text[0], "45.0");
+    EXPECT_EQ(Laufparameter.Modellname, MODELL_RIFU);
+    const Diagrammtabelle& h = Stationsdiagramme[0].Katalogdiagramm_Horizontal;
+    for (auto [index, dB] : {std::pair{0, 0.0f}, {450, 5.0f}, {900, 10.0f}, {1350, 15.0f}, {1800, 20.0f}, {2700, 10.0f}})
+        EXPECT_EQ(h[static_cast<size_t>(index)], dB) << index;
+    EXPECT_EQ(Stationsdiagramme[0].Katalogdiagramm_Vertikal, h);
+
+    // the same line once more, both planes switched to omnidirectional by the user
+    FunkProg_Fenster()->EineNeu->trigger();
+    Entladen();
+    ASSERT_TRUE(form->isVisible());
+    übernehmen();
+    // a click on the option's circle (the middle of the wide button is beyond its short caption)
+    for (QRadioButton* rund : {form->AHR, form->AVR})
+        QTest::mouseClick(rund, Qt::LeftButton, {}, QPoint(6, rund->height() / 2));
+    ASSERT_TRUE(form->AHR->isChecked());
+    ASSERT_TRUE(form->AVR->isChecked());
+    const auto rund = berechnen();
+    ASSERT_EQ(rund.size(), gerichtet.size());
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "ND");
+    EXPECT_EQ(Funkstelle.Diagrammart_Vertikal[0], "ND");
+
+    // away from the site the path leaves the antenna nearly level: the attenuation is that of the
+    // angle off the azimuth, 20 dB over 180°
+    int geprüft = 0, hinten = 0, daneben = 0;
+    std::string erste;
+    for (size_t i = 0; i < rund.size(); ++i) {
+        ASSERT_EQ(rund[i].breite, gerichtet[i].breite);
+        ASSERT_EQ(rund[i].länge, gerichtet[i].länge);
+        const double dn = rund[i].breite - (41 + 23.0 / 60);
+        const double de = (rund[i].länge + 81 + 41.0 / 60) * std::cos(41.383 * M_PI / 180);
+        if (std::hypot(dn, de) * 111.2 < 3) continue;  // within 3 km the path is steep
+        double ab = std::fabs(std::atan2(de, dn) * 180 / M_PI - 45);
+        if (ab > 180) ab = 360 - ab;
+        const double d = rund[i].wert - gerichtet[i].wert;
+        // the elevation of -1.5° and the flat bearing make up to 0.17 dB
+        if (std::fabs(d - ab / 9) > 0.25 && daneben++ == 0)
+            erste = "cell " + std::to_string(i) + ": " + std::to_string(d) + " dB at " + std::to_string(ab) + "°";
+        ++geprüft;
+        hinten += ab > 150;
+    }
+    EXPECT_EQ(daneben, 0) << erste;
+    EXPECT_GT(geprüft, 30000);
+    EXPECT_GT(hinten, 3000);
+}
+
+// A line clicked in the Annex 2B list while a pass is under way: the form is not open, so the
+// take-over is refused with its message and not kept for later; the pass goes on with the
+// station and the pattern tables it started with, and leaves the same files as without the click.
+TEST_F(Anlagenfenster, Anlage2BÜbernahmeWährendEinesLaufsWirdAbgelehnt) {
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    Programmeinstellungen.Pixelschritt = 3;
+    Zeile2B ost, west;
+    ost.felder[8] = "Richtfunk Ost";
+    west.felder[8] = "Richtfunk West";
+    west.felder[1] = "13000";
+    west.felder[33] = "270";
+    west.Punkte = "0;0;180;30";
+    west.Punktzahl = 2;
+    ordner.Schreiben("fest.a2b", "HEAD;x\r\n" + ost.Text() + "\r\n" + west.Text() + "\r\n");
+    Auswahlliste* l = B2Sel();
+    auto liste_öffnen = [this, l] {
+        form->HCM2B->trigger();
+        Datei_Wählen(Antennen_FN_Fenster(), "fest.a2b");
+        ASSERT_TRUE(l->isVisible());
+        ASSERT_EQ(l->Liste->count(), 2);
+    };
+
+    // The eastern line committed and its pass started with the list opened again beside it; with
+    // `klicken` the western line is clicked in the list after the pass's first tick. The files of
+    // the pass by name.
+    auto durchgang = [&](bool klicken) {
+        std::map<std::string, std::string> dateien;
+        fs::remove_all(Pfade.Ergebnispfad);
+        fs::create_directories(Pfade.Ergebnispfad);
+        liste_öffnen();
+        Zeile_Klicken(l->Liste, 0);
+        Text_Setzen(form->MSL, "");  // the terrain's height at the site, so that the commit asks nothing
+        liste_öffnen();
+        QTest::mouseClick(form->WeiterB, Qt::LeftButton);
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        if (!FunkProg_Geladen()) {
+            ADD_FAILURE() << "no map window";
+            return dateien;
+        }
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(l->isVisible());  // the list is not closed by the commit
+        FunkProg* karte = FunkProg_Fenster();
+        QTest::mouseClick(karte->SePosM, Qt::LeftButton);
+        karte->Timer1_Timer();  // one tick of the pass, as the timer gives it
+        EXPECT_TRUE(karte->Timer1->isActive());
+        EXPECT_NE(Anzeigezustand.Ergebnis_Fertig, JA);
+
+        if (klicken) {
+            const Stationstexte station = Stationstexte_Von(0);
+            const double erp = Funkstelle.ERP_Funkstelle[0], frequenz = Funkstelle.Frequenz_MHz[0];
+            const TAntennendiagramme tabellen = Antennendiagramme;
+            const TAntennendiagramme eigene = Stationsdiagramme[0];
+            Zeile_Klicken(l->Liste, 1);
+            EXPECT_EQ(rek.Texte, (Texte{EINGABE_NICHT_OFFEN}));
+            rek.Texte.clear();
+            EXPECT_FALSE(l->isVisible());
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(Box("Fst_Name"), "Richtfunk Ost");  // the form keeps the committed line
+            EXPECT_TRUE(Stationstexte_Von(0) == station);
+            EXPECT_EQ(Funkstelle.ERP_Funkstelle[0], erp);
+            EXPECT_EQ(Funkstelle.Frequenz_MHz[0], frequenz);
+            EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal, tabellen.Katalogdiagramm_Horizontal);
+            EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Vertikal, tabellen.Katalogdiagramm_Vertikal);
+            EXPECT_EQ(Stationsdiagramme[0].Katalogdiagramm_Horizontal, eigene.Katalogdiagramm_Horizontal);
+            EXPECT_TRUE(karte->Timer1->isActive());  // the pass goes on
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+        EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+        // nothing of the refused line comes afterwards
+        EXPECT_EQ(Box("Fst_Name"), "Richtfunk Ost");
+        EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[1800], 20.0f);
+        for (const std::string& name : Ordnerinhalt(Pfade.Ergebnispfad))
+            dateien[name] = ordner.Lesen("Results/" + name);
+        // back to a new input for the next pass
+        karte->EineNeu->trigger();
+        Entladen();
+        l->hide();
+        return dateien;
+    };
+
+    const auto mit_klick = durchgang(true);
+    const auto ohne_klick = durchgang(false);
+    ASSERT_TRUE(mit_klick.count("Quor.dat"));
+    EXPECT_EQ(Wertedatei_Lesen(ordner.Pfad("Results/Quor.dat")).size(), 219u * 197u);
+    ASSERT_EQ(mit_klick.size(), ohne_klick.size());
+    for (const auto& [name, inhalt] : ohne_klick) {
+        ASSERT_TRUE(mit_klick.count(name)) << name;
+        EXPECT_TRUE(mit_klick.at(name) == inhalt) << name;
+    }
 }
 
 }  // namespace

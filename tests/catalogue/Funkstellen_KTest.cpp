@@ -11,18 +11,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../engine/Kachelhelfer.h"
+#include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "catalogue/Dateiauswahl.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "catalogue/ui/Funkstellen_K.h"
 #include "input/Formularfüllung.h"
 #include "input/ui/Eingabe.h"
 #include "catalogue/ui/Antennenkatalog.h"
+#include "display/ui/FunkProg.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
@@ -63,6 +67,8 @@ protected:
         katalog->hide();
     }
     void TearDown() override {
+        Laufdateien_Schliessen();
+        FunkProg_Entladen();
         katalog->hide();
         form->hide();
         Sprachtexte = {};
@@ -90,6 +96,7 @@ protected:
     void Zeile_Klicken(int zeile) {
         QListWidgetItem* z = katalog->List1->item(zeile);
         ASSERT_NE(z, nullptr);
+        katalog->List1->scrollToItem(z);  // a line further down is brought into view first, as a user scrolls to it
         QTest::mouseClick(katalog->List1->viewport(), Qt::LeftButton, {}, katalog->List1->visualItemRect(z).center());
     }
     std::vector<std::string> Listenzeilen() const {
@@ -235,6 +242,135 @@ TEST_F(KatalogFenster, LoeschenMitTastaturUndMaus) {
     form->FuStKB->click();
     EXPECT_EQ(rek.Texte, Texte{"T264"});
     EXPECT_FALSE(katalog->isVisible());
+}
+
+// Record r of a large catalogue, written out by hand in the file's item order: its name and
+// every value it tells apart from the others follow from r.
+std::string Grosskatalog_Name(int r) { return "Funkstelle " + std::to_string(100000 + r).substr(1); }
+std::string Grosskatalog_Zeile(int r) {
+    const std::string werte[32] = {
+        Grosskatalog_Name(r), "48", std::to_string(r / 60 % 60), std::to_string(r % 60), "N", "2",
+        std::to_string(r / 3600), std::to_string(r % 7), "E", std::to_string(10 + r % 90), "10", "",
+        std::to_string(30 + r % 1000), std::to_string(1 + r % 50), "kW", "0", "0", "E", "", "", "0", "0",
+        "Tervold Modell", "50", "30", "40", "50", "100", "ND", "ND", "", ""};
+    std::string z;
+    for (const std::string& w : werte) z += "\"" + w + "\",";
+    return z + "0,0\r\n";
+}
+
+// A catalogue beyond the 32767 records a 16-bit choice could name: the record picked with the
+// mouse far down the list is the one taken over and the one deleted.
+TEST_F(KatalogFenster, SatzJenseits32767WirdGewähltÜbernommenUndGelöscht) {
+    constexpr int ANZAHL = 32770, GEWÄHLT = 32769;
+    std::string datei;
+    datei.reserve(ANZAHL * 140);
+    for (int r = 1; r <= ANZAHL; ++r) datei += Grosskatalog_Zeile(r);
+    ordner.Schreiben("Station_data/Stations.dat", datei);
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, ANZAHL);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[GEWÄHLT], Grosskatalog_Name(GEWÄHLT));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[ANZAHL], Grosskatalog_Name(ANZAHL));
+
+    auto zeile_von = [this](int r) {
+        const auto zeilen = Listenzeilen();
+        for (size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].rfind(Grosskatalog_Name(r) + " ", 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    Neue_Eingabe(1);
+    form->FuStKB->click();
+    ASSERT_TRUE(katalog->isVisible());
+    ASSERT_EQ(katalog->List1->count(), ANZAHL);
+    const int zeile = zeile_von(GEWÄHLT);
+    ASSERT_GE(zeile, 0);
+    Zeile_Klicken(zeile);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Auswahl, GEWÄHLT);
+    ASSERT_TRUE(katalog->FstÜ->isEnabled());
+    katalog->FstÜ->click();
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_FALSE(katalog->isVisible());
+    // 32769 = 9 * 3600 + 6 * 60 + 9: latitude 6' 9", longitude 9' and 32769 mod 7 = 2"
+    EXPECT_EQ(form->Fst_Name->text().toStdString(), Grosskatalog_Name(GEWÄHLT));
+    EXPECT_EQ(form->Min1->text(), "6");
+    EXPECT_EQ(form->Sec1->text(), "9");
+    EXPECT_EQ(form->Min2->text(), "9");
+    EXPECT_EQ(form->Sec2->text(), "2");
+    EXPECT_EQ(form->TxAh->text(), "19");
+    EXPECT_EQ(form->TxF->text(), "799");
+    EXPECT_EQ(form->TxLstg->text(), "20");
+
+    // deleted: that record's line goes from the file and no other
+    form->FuStKB->click();
+    ASSERT_TRUE(katalog->isVisible());
+    Zeile_Klicken(zeile_von(GEWÄHLT));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Auswahl, GEWÄHLT);
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    std::string erwartet;
+    for (int r = 1; r <= ANZAHL; ++r)
+        if (r != GEWÄHLT) erwartet += Grosskatalog_Zeile(r);
+    EXPECT_TRUE(ordner.Lesen("Station_data/Stations.dat") == erwartet);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, ANZAHL - 1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[GEWÄHLT - 1], Grosskatalog_Name(GEWÄHLT - 1));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[GEWÄHLT], Grosskatalog_Name(ANZAHL));
+    EXPECT_EQ(katalog->List1->count(), ANZAHL - 1);
+    EXPECT_EQ(zeile_von(GEWÄHLT), -1);
+}
+
+// The take-over while a pass runs: the catalogue window stays open beside the map, but the form
+// is not open for input then, so the take-over is refused with the imports' message; neither the
+// form nor the pass's station changes, and the pass runs on to its end.
+TEST_F(KatalogFenster, ÜbernahmeWährendEinesLaufsWirdAbgelehnt) {
+    auto zeile = [](const std::string& name, const char* minuten, const char* frequenz) {
+        return "\"" + name + "\",\"41\",\"" + minuten + "\",\"0\",\"N\",\"81\",\"" + minuten +
+               "\",\"0\",\"W\",\"30\",\"10\",\"\",\"" + frequenz +
+               "\",\"1\",\"kW\",\"0\",\"0\",\"E\",\"\",\"\",\"0\",\"0\",\"Tervold Modell\",\"50\","
+               "\"30\",\"40\",\"50\",\"10\",\"ND\",\"ND\",\"\",\"\",0,0\r\n";
+    };
+    ordner.Schreiben("Station_data/Stations.dat", zeile("Alpha", "30", "100") + zeile("Beta", "40", "200"));
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    Bildschirm_1024_x_768();
+    Werksfarben();
+    Programmeinstellungen.Pixelschritt = 3;
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";  // terrain and towns on the south shore of Lake Erie
+    Pfade.Ergebnispfad = ordner.Pfad("Results");
+    fs::create_directory(Pfade.Ergebnispfad);
+
+    Neue_Eingabe(1);
+    form->FuStKB->click();
+    Zeile_Klicken(0);
+    katalog->FstÜ->click();
+    ASSERT_EQ(form->Fst_Name->text(), "Alpha");
+    // the catalogue opened again and left open; the station committed and its pass started
+    form->FuStKB->click();
+    form->WeiterB->click();
+    ASSERT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    ASSERT_TRUE(FunkProg_Geladen());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(katalog->isVisible());
+    FunkProg* karte = FunkProg_Fenster();
+    QTest::mouseClick(karte->SePosM, Qt::LeftButton);
+    karte->Timer1_Timer();  // one tick of the pass, as the timer gives it
+    ASSERT_TRUE(karte->Timer1->isActive());
+    const Stationstexte station = Stationstexte_Von(0);
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
+
+    Zeile_Klicken(1);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Auswahl, 2);
+    katalog->FstÜ->click();
+    EXPECT_EQ(rek.Texte, Texte{EINGABE_NICHT_OFFEN});
+    rek.Texte.clear();
+    EXPECT_FALSE(form->isVisible());  // the form does not come up over the running map
+    EXPECT_EQ(form->Fst_Name->text().toStdString(), "Alpha");
+    EXPECT_EQ(form->Min1->text().toStdString(), "30");
+    EXPECT_TRUE(Stationstexte_Von(0) == station);
+    EXPECT_TRUE(karte->Timer1->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
+    EXPECT_EQ(Funkstelle.Funkstelle_Name[0], "Alpha");
+    EXPECT_EQ(Funkstelle.Frequenz_MHz[0], 100);
+    EXPECT_TRUE(ordner.Vorhanden("Results/Quor.dat"));
 }
 
 TEST_F(KatalogFenster, LayoutUndBeschriftungen) {

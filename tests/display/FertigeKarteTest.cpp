@@ -8,6 +8,7 @@
 #include "../catalogue/Importdatei.h"
 #include "catalogue/ui/Antennen_FN.h"
 #include "catalogue/ui/Antennenkatalog.h"
+#include "../Wertedatei.h"
 #include "display/Kartendialogregeln.h"
 #include "display/Overlaydaten.h"
 #include "display/ui/Ansichtsdialoge.h"
@@ -47,23 +48,7 @@ namespace fs = std::filesystem;
 
 constexpr int SPALTEN = 219;  // cells per row of the walk at step 3
 
-struct Zeile {
-    double breite, länge;
-    float wert;
-};
-
-std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
-    std::vector<Zeile> z;
-    std::ifstream d(pfad, std::ios::binary);
-    std::string s;
-    while (std::getline(d, s)) {
-        if (!s.empty() && s.back() == '\r') s.pop_back();
-        double zahlen[3];
-        if (!Zahlen_Der_Zeile(s, ',', 3, zahlen)) break;
-        z.push_back(Zeile{zahlen[0], zahlen[1], static_cast<float>(zahlen[2])});
-    }
-    return z;
-}
+using Zeile = Wertezeile;
 
 class Fertige_Karte : public Kartenfenster_Test {
 protected:

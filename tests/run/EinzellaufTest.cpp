@@ -17,6 +17,7 @@
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../Ordnerinhalt.h"
 #include "../Testzahlen.h"
+#include "../Wertedatei.h"
 
 #include <QAction>
 #include <QImage>
@@ -49,28 +50,7 @@ bool Anzeige_Neu_Aufgebaut() {
 
 namespace fs = std::filesystem;
 
-struct Zeile {
-    double breite, länge;
-    float wert;
-};
-
-std::vector<Zeile> Wertedatei_Lesen(const std::string& pfad) {
-    std::vector<Zeile> z;
-    std::ifstream d(pfad, std::ios::binary);
-    std::string s;
-    while (std::getline(d, s)) {
-        // "latitude,longitude,value\r"; the value is a Single, read as one
-        const std::string_view zeile = std::string_view(s).substr(0, s.empty() ? 0 : s.size() - 1);
-        double teile[3];
-        if (s.empty() || s.back() != '\r' || !Zahlen_Der_Zeile(zeile, ',', 3, teile)) {
-            ADD_FAILURE() << "line " << z.size() << ": " << s;
-            break;
-        }
-        Zeile w{teile[0], teile[1], Lies_Float(zeile.substr(zeile.rfind(',') + 1))};
-        z.push_back(w);
-    }
-    return z;
-}
+using Zeile = Wertezeile;
 
 // The class of a value by the fixture's thresholds 75, 85, 95, written out on its own.
 int Klasse(float v) { return v < 75.0f ? 1 : v < 85.0f ? 2 : v < 95.0f ? 3 : 4; }

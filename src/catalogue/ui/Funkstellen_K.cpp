@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "catalogue/Dateiauswahl.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "catalogue/Katalogliste.h"
 #include "input/Eingabeformular.h"
+#include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "startup/Records.h"
@@ -113,6 +115,12 @@ void Funkstellen_K::FstL_Click() {
 }
 
 void Funkstellen_K::FstÜ_Click() {
+    // The window may still be open beside the map: while a run or a result holds the input, the
+    // form is neither filled nor shown, as with the imports.
+    if (!Eingabe_Offen()) {
+        Meldung(EINGABE_NICHT_OFFEN);
+        return;
+    }
     Eingabe_Boxen_Füllen([](Eingabeformular& form) { Katalogsatz_Übernehmen(form); });
     hide();
     // the input form becomes the active window again, which runs its activation

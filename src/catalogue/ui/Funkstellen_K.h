@@ -19,6 +19,8 @@ public:
     // A click on a line: the record by its name; enables the buttons when one is found.
     void Katalogsatz_Auswählen(const QListWidgetItem* zeile);
     void FstL_Click();
+    // Takes the record over into the input form and turns back to it; refused with a message
+    // while the form is not open for input (a run or a result on the map).
     void FstÜ_Click();
     void FustZ_Click();
 
