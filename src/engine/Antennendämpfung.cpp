@@ -1,4 +1,5 @@
 #include "engine/Antennendämpfung.h"
+#include <QString>
 
 #include <cmath>
 
