@@ -1,5 +1,4 @@
 #include "engine/Antennendämpfung.h"
-#include <QString>
 
 #include <cmath>
 
