@@ -55,34 +55,7 @@ protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
         FunkProg::Laufstart = [] { Berechnung_Starten(); };
-        Ausbreitungskurven_Laden_1();
-        Ausbreitungskurven_Laden_2();
-        Ausbreitungskurven_Laden_3();
-        auto& f = Funkstelle;
-        f.Breite_Grad[0] = "41";
-        f.Breite_Minuten[0] = "30";
-        f.Breite_Sekunden[0] = "0";
-        f.Länge_Grad[0] = "81";
-        f.Länge_Minuten[0] = "36";
-        f.Länge_Sekunden[0] = "0";
-        f.Länge_EW[0] = "W";
-        f.Breite_Dezimal[0] = 41.5;
-        f.Länge_Dezimal[0] = -81.6;
-        f.Diagrammart_Horizontal[0] = "ND";
-        f.Diagrammart_Vertikal[0] = "ND";
-        f.Sendeantennenhöhe[0] = 50;
-        f.Frequenz_MHz[0] = 100;
-        f.ERP_Funkstelle[0] = 30;
-        f.Geländehöhe_Standort[0] = 180;
-        auto& l = Laufparameter;
-        l.Zeitprozent = 50;
-        l.Empfangsantennenhöhe = 10;
-        l.Schwelle1 = 75;
-        l.Schwelle2 = 85;
-        l.Schwelle3 = 95;
-        l.Seitenlänge_Text = "10";
-        Programmeinstellungen.Pixelschritt = 3;
-        Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
+        Probestation_Setzen();
         Regionsliste = {};
     }
     void TearDown() override {

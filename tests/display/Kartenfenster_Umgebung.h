@@ -10,6 +10,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "display/Kartenmenüs.h"
+#include "engine/Ausbreitungskurven.h"
 #include "startup/Records.h"
 #include "../Testumgebung.h"
 
@@ -78,6 +79,39 @@ inline QWidget* Sichtbares_Fenster(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
     return nullptr;
+}
+
+// The curve tables and one station on the sample terrain south of Lake Erie, 10 km side, step 3:
+// a small map that the tests of a whole run compute in well under a second.
+inline void Probestation_Setzen() {
+    Ausbreitungskurven_Laden_1();
+    Ausbreitungskurven_Laden_2();
+    Ausbreitungskurven_Laden_3();
+    auto& f = Funkstelle;
+    f.Breite_Grad[0] = "41";
+    f.Breite_Minuten[0] = "30";
+    f.Breite_Sekunden[0] = "0";
+    f.Länge_Grad[0] = "81";
+    f.Länge_Minuten[0] = "36";
+    f.Länge_Sekunden[0] = "0";
+    f.Länge_EW[0] = "W";
+    f.Breite_Dezimal[0] = 41.5;
+    f.Länge_Dezimal[0] = -81.6;
+    f.Diagrammart_Horizontal[0] = "ND";
+    f.Diagrammart_Vertikal[0] = "ND";
+    f.Sendeantennenhöhe[0] = 50;
+    f.Frequenz_MHz[0] = 100;
+    f.ERP_Funkstelle[0] = 30;
+    f.Geländehöhe_Standort[0] = 180;
+    auto& l = Laufparameter;
+    l.Zeitprozent = 50;
+    l.Empfangsantennenhöhe = 10;
+    l.Schwelle1 = 75;
+    l.Schwelle2 = 85;
+    l.Schwelle3 = 95;
+    l.Seitenlänge_Text = "10";
+    Programmeinstellungen.Pixelschritt = 3;
+    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
 }
 
 class Kartenfenster_Test : public ::testing::Test {
