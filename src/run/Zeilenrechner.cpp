@@ -100,7 +100,7 @@ void Rechenfäden_Festlegen(int fäden) { Festgelegte_Fäden = fäden; }
 // cell (a later cell of the row has a predecessor the worker computed itself), and the window
 // thread computes that row with its own profile, which it first rebuilds from the last committed
 // cell that had a profile of its own. The files are therefore the same with any number of
-// threads, even for paths the areas of a run do not produce.
+// threads, whatever the lengths of the paths.
 void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen, bool texte,
                    bool vorgänger_bekannt, TZeilenergebnis& e) {
     e.Zeile = zeile;
@@ -214,7 +214,7 @@ private:
                 zeile = nächste_++;
             }
             TZeilenergebnis& e = plätze_[static_cast<size_t>(zeile % plätze)];
-            // the thread began with the window thread's registers (see platform/Vektorregister.h)
+            // the thread may have begun with the window thread's registers (platform/Vektorregister.h)
             Obere_Vektorhälften_Löschen();
             try {
                 Zeile_Rechnen(k_, zeile, wertezeilen_, texte_, false, e);
