@@ -26,9 +26,11 @@
 #include <shapefil.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -369,6 +371,96 @@ TEST_F(Parallellauf, EndedMidwayLeavesWholeFiles) {
     EXPECT_TRUE(Zeilenlauf_Läuft());
     Anzeige_Verlassen();
     EXPECT_FALSE(Zeilenlauf_Läuft());
+}
+
+// ---------------------------------------------------------------- the thread count
+
+// QUOR_THREADS as the program takes it: a whole number of at least 1 is the count (at most 256),
+// anything else leaves the machine's hardware threads. One thread is the pass without workers;
+// more start that many workers at the first tick.
+struct Umgebungsfall {
+    const char* name;
+    const char* wert;  // nullptr: not set
+    int fäden;         // 0: the machine's hardware threads
+};
+const Umgebungsfall UMGEBUNGEN[] = {
+    {"Unset", nullptr, 0},
+    {"One", "1", 1},
+    {"Two", "2", 2},
+    {"Five", "5", 5},
+    {"Signed", "+3", 3},
+    {"Empty", "", 0},
+    {"Zero", "0", 0},
+    {"Negative", "-2", 0},
+    {"Letters", "viele", 0},
+    {"NumberAndText", "4x", 0},
+    {"Fraction", "2.5", 0},
+    {"Huge", "100000", 256},
+    {"BeyondLong", "999999999999999999999999", 256},
+    {"HugeNegative", "-999999999999999999999999", 0},
+};
+
+// Keeps QUOR_THREADS as it was before the test and puts it back afterwards.
+class Parallellauf_Umgebung : public Parallellauf, public ::testing::WithParamInterface<Umgebungsfall> {
+protected:
+    void SetUp() override {
+        if (const char* t = std::getenv("QUOR_THREADS")) alt = t;
+        Parallellauf::SetUp();
+    }
+    void TearDown() override {
+        // the workers first: no thread of the pass runs while the environment changes
+        Laufdateien_Schliessen();
+        Setzen(alt ? alt->c_str() : nullptr);
+        Parallellauf::TearDown();
+    }
+    static void Setzen(const char* wert) {
+        if (wert) setenv("QUOR_THREADS", wert, 1);
+        else unsetenv("QUOR_THREADS");
+    }
+    static int Hardwarefäden() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+    std::optional<std::string> alt;
+};
+
+TEST_P(Parallellauf_Umgebung, ThreadCountFromTheEnvironment) {
+    const Umgebungsfall& f = GetParam();
+    Setzen(f.wert);
+    Rechenfäden_Festlegen(0);
+    const int soll = f.fäden ? f.fäden : Hardwarefäden();
+    EXPECT_EQ(Rechenfäden(), soll);
+
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    FunkProg* p = Einzeln_Starten("5");
+    EXPECT_FALSE(Zeilenlauf_Läuft());
+    p->Timer1_Timer();
+    EXPECT_EQ(Zeilenlauf_Läuft(), soll > 1);
+    EXPECT_EQ(Zeilenlauf_Arbeiter(), soll > 1 ? soll : 0);
+    // without workers the tick commits exactly its batch, with them at least that
+    if (soll == 1) EXPECT_EQ(Shapeausgabe.Satz_Nr, 219);
+    else EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
+    EXPECT_TRUE(p->Timer1->isActive());
+    Laufdateien_Schliessen();
+    EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fadenzahlen, Parallellauf_Umgebung, ::testing::ValuesIn(UMGEBUNGEN),
+                         [](const ::testing::TestParamInfo<Umgebungsfall>& i) { return std::string(i.param.name); });
+
+// The environment is read once; a count fixed by the program goes before it, and going back to
+// the environment reads it again.
+TEST_F(Parallellauf_Umgebung, TheEnvironmentIsReadOnceUntilTheCountIsReleased) {
+    Setzen("3");
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), 3);
+    Setzen("4");
+    EXPECT_EQ(Rechenfäden(), 3);
+    Rechenfäden_Festlegen(6);
+    EXPECT_EQ(Rechenfäden(), 6);
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), 4);
+    Setzen(nullptr);
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), Hardwarefäden());
 }
 
 }  // namespace
