@@ -468,10 +468,10 @@ TEST_F(Parallellauf_Umgebung, TheEnvironmentIsReadOnceUntilTheCountIsReleased) {
 
 // A file that fails in the middle of a pass with workers (no file of the process may grow beyond
 // 300000 bytes: the shapefile's .shp reaches it near row 10 of 197, the values file near row 40,
-// both while the workers run): the messages are those of the window thread alone, each once; the
-// failed file is closed at its message and does not grow after it; no worker is left at the
-// pass's end; and every file left is byte for byte that of the pass without workers. The pictures
-// are larger than the limit and fail at the end the same way.
+// both while the workers run; once every file of the case has failed, the disk has room again):
+// the messages are those of the window thread alone, each once; a failed file is closed at its
+// message and nothing is written to it afterwards, though it could grow again; no worker is left
+// at the pass's end; and every file left is byte for byte that of the pass without workers.
 struct Teilgeschrieben {
     const char* datei;
     size_t meldung;  // the message that closed it
@@ -482,19 +482,16 @@ struct Schreibfehlerfall {
     std::vector<std::string> meldungen;
     std::vector<Teilgeschrieben> gescheitert;
 };
-const std::string BILDMELDUNG = "T146\nT147\nT148";
 const Schreibfehlerfall SCHREIBFEHLER[] = {
-    {"ValuesFile", "FROM_POLYGON.dbf",
-     {"T267 'FROM_POLYGON.dbf'", "T275 'Quor.dat'", BILDMELDUNG},
-     {{"Quor.dat", 1}}},
-    {"Shapefile", "Quor.dat",
-     {"T267 'Quor.dat'", "T275 'FROM_POLYGON.shp'", BILDMELDUNG},
+    {"ValuesFile", "FROM_POLYGON.dbf", {"T267 'FROM_POLYGON.dbf'", "T275 'Quor.dat'"}, {{"Quor.dat", 1}}},
+    {"Shapefile", "Quor.dat", {"T267 'Quor.dat'", "T275 'FROM_POLYGON.shp'"},
      {{"FROM_POLYGON.shp", 1}, {"FROM_POLYGON.dbf", 1}}},
-    {"Both", nullptr,
-     {"T275 'FROM_POLYGON.shp'", "T275 'Quor.dat'", BILDMELDUNG},
+    {"Both", nullptr, {"T275 'FROM_POLYGON.shp'", "T275 'Quor.dat'"},
      {{"FROM_POLYGON.shp", 0}, {"FROM_POLYGON.dbf", 0}, {"Quor.dat", 1}}},
 };
 constexpr rlim_t GRENZE = 300000;
+
+bool Schreibfehler(const std::string& meldung) { return meldung.rfind("T275", 0) == 0; }
 
 class Parallellauf_Schreibfehler : public Parallellauf, public ::testing::WithParamInterface<Schreibfehlerfall> {};
 
@@ -509,64 +506,70 @@ TEST_P(Parallellauf_Schreibfehler, AFileFailingMidwayEndsAsWithoutWorkers) {
     };
     struct Rekorder : Meldungsrekorder {
         std::vector<Stand> stände;
+        std::optional<Dateigrenze>* grenze = nullptr;
+        long fehler_bis_frei = 0;  // write failures until the disk has room again
         void Zeigen(const std::string& text) override {
             Meldungsrekorder::Zeigen(text);
             Stand s{text, Zeilenlauf_Arbeiter(), {}};
             for (const auto& e : fs::directory_iterator(Pfade.Ergebnispfad))
                 if (e.is_regular_file()) s.größen[e.path().filename().string()] = e.file_size();
             stände.push_back(s);
+            if (Schreibfehler(text) && --fehler_bis_frei == 0) grenze->reset();
         }
     };
+    bool grenze_gesetzt = true;
     auto lauf = [&](int fäden, std::vector<Stand>& stände) {
         Rechenfäden_Festlegen(fäden);
         if (f.versperrt) fs::create_directory(Ergebnis(f.versperrt));
+        std::optional<Dateigrenze> grenze;
+        grenze.emplace(GRENZE);
+        grenze_gesetzt = grenze->gesetzt();
         Rekorder rekorder;
-        {
-            Dateigrenze grenze(GRENZE);
-            if (!grenze.gesetzt()) return Dateiinhalte{};
+        rekorder.grenze = &grenze;
+        rekorder.fehler_bis_frei = std::count_if(f.meldungen.begin(), f.meldungen.end(), Schreibfehler);
+        if (grenze_gesetzt) {
             Bis_Zum_Ende(Einzeln_Starten("5"));
+            EXPECT_FALSE(grenze.has_value()) << "not every file of the case failed";
         }
-        EXPECT_FALSE(Zeilenlauf_Läuft()) << fäden << " threads";
+        grenze.reset();
+        EXPECT_FALSE(Zeilenlauf_Läuft());
         EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);
         stände = rekorder.stände;
         return Ergebnisse_Abräumen();
     };
     std::vector<Stand> allein_stände;
     const Dateiinhalte allein = lauf(1, allein_stände);
-    if (allein.empty()) GTEST_SKIP() << "the file size limit cannot be set";
-
-    for (int fäden : {1, 2, Maschinenfäden()}) {
-        SCOPED_TRACE(std::to_string(fäden) + " threads");
-        std::vector<Stand> stände;
-        const Dateiinhalte dateien = fäden == 1 ? allein : lauf(fäden, stände);
-        if (fäden == 1) stände = allein_stände;
-        std::vector<std::string> texte;
-        for (const Stand& s : stände) texte.push_back(s.text);
-        ASSERT_EQ(texte, f.meldungen);
-        // a write failure comes during the pass, with the workers running; the others before and after
-        for (const Stand& s : stände)
-            EXPECT_EQ(s.arbeiter, s.text.rfind("T275", 0) == 0 && fäden > 1 ? fäden : 0) << s.text;
-        for (const Teilgeschrieben& g : f.gescheitert) {
-            SCOPED_TRACE(g.datei);
-            const auto& bei_meldung = stände[g.meldung].größen;
-            ASSERT_EQ(bei_meldung.count(g.datei), 1u);
-            ASSERT_EQ(dateien.count(g.datei), 1u);
-            const std::string& inhalt = dateien.at(g.datei);
-            EXPECT_EQ(inhalt.size(), bei_meldung.at(g.datei));
-            EXPECT_GT(inhalt.size(), 0u);
-            EXPECT_LE(inhalt.size(), GRENZE);
-        }
-        if (fäden > 1) Gleich(allein, dateien, "workers");
-    }
-    // the values file stopped in the middle of the walk: fewer lines than cells
+    if (!grenze_gesetzt) GTEST_SKIP() << "the file size limit cannot be set";
+    // the values file stopped in the middle of the walk
     for (const Teilgeschrieben& g : f.gescheitert)
         if (std::string(g.datei) == "Quor.dat") {
             const std::string& werte = allein.at("Quor.dat");
             EXPECT_LT(std::count(werte.begin(), werte.end(), '\n'), 219 * 197 / 2);
         }
+
+    for (int fäden : {1, 2, Maschinenfäden()}) {
+        SCOPED_TRACE(std::to_string(fäden) + " threads");
+        std::vector<Stand> stände = allein_stände;
+        const Dateiinhalte dateien = fäden == 1 ? allein : lauf(fäden, stände);
+        std::vector<std::string> texte;
+        for (const Stand& s : stände) texte.push_back(s.text);
+        ASSERT_EQ(texte, f.meldungen);
+        // a write failure comes during the pass, with the workers running; the others before it
+        for (const Stand& s : stände)
+            EXPECT_EQ(s.arbeiter, Schreibfehler(s.text) && fäden > 1 ? fäden : 0) << s.text;
+        for (const Teilgeschrieben& g : f.gescheitert) {
+            SCOPED_TRACE(g.datei);
+            const auto& bei_meldung = stände[g.meldung].größen;
+            ASSERT_EQ(bei_meldung.count(g.datei), 1u);
+            ASSERT_EQ(dateien.count(g.datei), 1u);
+            EXPECT_GT(bei_meldung.at(g.datei), 0u);
+            EXPECT_EQ(dateien.at(g.datei).size(), bei_meldung.at(g.datei));
+        }
+        if (fäden > 1) Gleich(allein, dateien, "workers");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dateien, Parallellauf_Schreibfehler, ::testing::ValuesIn(SCHREIBFEHLER),
+INSTANTIATE_TEST_SUITE_P(Schreibfehler, Parallellauf_Schreibfehler, ::testing::ValuesIn(SCHREIBFEHLER),
                          [](const ::testing::TestParamInfo<Schreibfehlerfall>& i) { return std::string(i.param.name); });
 
 }  // namespace
