@@ -1,8 +1,9 @@
 // Passes whose rows worker threads compute: the files (values files, shapefiles, pictures, corner
 // file) are byte for byte those of the window thread alone, for one station and for a chain with
 // an interference pass, with both models; the ticks keep the window responsive; a pass ended in
-// the middle leaves whole files and no thread behind. Step 3 on the 656 x 589 map of the sample
-// terrain around Lake Erie.
+// the middle leaves whole files and no thread behind; the count of threads comes from
+// QUOR_THREADS; a file that fails midway ends as without workers. Step 3 on the 656 x 589 map of
+// the sample terrain around Lake Erie.
 #include "display/ui/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Pfadprofil.h"
