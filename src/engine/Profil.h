@@ -12,8 +12,10 @@ void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
 
 // True when the profile just built by Profil_Erstellen was too long to be sampled (more than
 // 25000 steps): Profil_Ende and the points then still are those of the path built before it.
-// The areas a run accepts never give such a path (see the proof at the walk's row computation),
-// but a pass that computes rows on several threads checks for it all the same.
+// A pass with workers does not rely on such paths being absent: it carries the profile of the
+// cell before in the walk. A worker gives back a row whose first cell would keep another thread's
+// profile (Selbst_Rechnen in run/Zeilenrechner.h), and the window thread computes that row itself
+// after rebuilding the profile of the last committed cell that had one of its own.
 #include "engine/Pfadprofil.h"
 inline bool Profil_Behält_Vorgänger(const TPfadprofil& P) { return P.Entfernung / P.Schrittweite > 25000; }
 

@@ -4,8 +4,9 @@
 // library (the windowing and picture code does) leaves the upper halves of the ymm registers in
 // use without clearing them, every 128-bit floating-point instruction of the thread carries a
 // false dependency on them: the cell computation then runs several times slower (measured: a
-// whole map 5 times slower). A new thread inherits its creator's registers, so the workers of a
-// pass started from the window thread are slowed down as well.
+// whole map 5 times slower). A new thread may inherit its creator's register state (it does on
+// some processors; others report a new thread's upper halves as free), so the workers of a pass
+// started from the window thread clear them before their work as well.
 #pragma once
 
 // Clears the upper halves of the calling thread's vector registers (the instruction vzeroupper):

@@ -71,6 +71,7 @@ TZellort Zellort_Von(const TDurchgangskontext& k, int32_t spalte, int32_t zeile)
 namespace {
 
 int Festgelegte_Fäden = 0;
+int Umgebungsfäden = 0;  // 0: the environment not read yet
 
 int Fäden_Der_Umgebung() {
     if (const char* t = std::getenv("QUOR_THREADS")) {
@@ -85,11 +86,15 @@ int Fäden_Der_Umgebung() {
 }  // namespace
 
 int Rechenfäden() {
-    static const int umgebung = Fäden_Der_Umgebung();
-    return Festgelegte_Fäden >= 1 ? Festgelegte_Fäden : umgebung;
+    if (Festgelegte_Fäden >= 1) return Festgelegte_Fäden;
+    if (Umgebungsfäden < 1) Umgebungsfäden = Fäden_Der_Umgebung();
+    return Umgebungsfäden;
 }
 
-void Rechenfäden_Festlegen(int fäden) { Festgelegte_Fäden = fäden; }
+void Rechenfäden_Festlegen(int fäden) {
+    Festgelegte_Fäden = fäden;
+    if (fäden < 1) Umgebungsfäden = 0;
+}
 
 // ---------------------------------------------------------------- one row
 
@@ -100,7 +105,7 @@ void Rechenfäden_Festlegen(int fäden) { Festgelegte_Fäden = fäden; }
 // cell (a later cell of the row has a predecessor the worker computed itself), and the window
 // thread computes that row with its own profile, which it first rebuilds from the last committed
 // cell that had a profile of its own. The files are therefore the same with any number of
-// threads, even for paths the areas of a run do not produce.
+// threads, whatever the lengths of the paths.
 void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen, bool texte,
                    bool vorgänger_bekannt, TZeilenergebnis& e) {
     e.Zeile = zeile;
@@ -174,6 +179,7 @@ public:
     Zeilenwerk& operator=(const Zeilenwerk&) = delete;
 
     const TDurchgangskontext& Kontext() const { return k_; }
+    int Arbeiter() const { return static_cast<int>(fäden_.size()); }
     bool Wertezeilen() const { return wertezeilen_; }
     bool Texte() const { return texte_; }
 
@@ -214,7 +220,7 @@ private:
                 zeile = nächste_++;
             }
             TZeilenergebnis& e = plätze_[static_cast<size_t>(zeile % plätze)];
-            // the thread began with the window thread's registers (see platform/Vektorregister.h)
+            // the thread may have begun with the window thread's registers (platform/Vektorregister.h)
             Obere_Vektorhälften_Löschen();
             try {
                 Zeile_Rechnen(k_, zeile, wertezeilen_, texte_, false, e);
@@ -274,6 +280,8 @@ void Zeilenlauf_Starten() {
 }
 
 bool Zeilenlauf_Läuft() { return Zeilenlauf.Werk != nullptr; }
+
+int Zeilenlauf_Arbeiter() { return Zeilenlauf.Werk ? Zeilenlauf.Werk->Arbeiter() : 0; }
 
 void Zeilenlauf_Beenden() {
     if (!Zeilenlauf.Werk) return;

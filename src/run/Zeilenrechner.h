@@ -15,10 +15,12 @@
 #include "run/Shapeausgabe.h"
 
 // Worker threads for the passes: the environment variable QUOR_THREADS when it holds a whole
-// number of at least 1, else the machine's hardware threads. 1 means no workers: the window
-// thread computes every cell itself, one batch per tick.
+// number of at least 1 (at most 256 are taken), else the machine's hardware threads. 1 means no
+// workers: the window thread computes every cell itself, one batch per tick. The environment is
+// read at the first call.
 int Rechenfäden();
-// Fixes the count for the rest of the program (0: back to the environment's or the machine's).
+// Fixes the count for the rest of the program (0: back to the environment's or the machine's,
+// the environment read again at the next call).
 void Rechenfäden_Festlegen(int fäden);
 
 // One cell of a row as a worker left it for the commit.
@@ -57,6 +59,8 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
 void Zeilenlauf_Starten();
 bool Zeilenlauf_Läuft();
 void Zeilenlauf_Beenden();
+// The worker threads of the pass under way (0 when none is).
+int Zeilenlauf_Arbeiter();
 
 // Commits the next cells of the walk in order: first `mindestens` cells (waiting for their rows),
 // then further cells while `budget` lasts since the call, waiting for their rows as long as it

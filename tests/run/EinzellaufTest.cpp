@@ -496,8 +496,6 @@ TEST_F(Einzellauf, TerrainNotLoadedStartsNoPass) {
     EXPECT_TRUE(f->EineNeu->isEnabled());
 }
 
-// The block rule at step 3 on a picture larger than the map: a centre on the last row H paints
-// only the rows H - 1 and H; at step 1 a cell is one pixel.
 // What the window's painting leaves in the vector registers does not slow down the cells of a
 // tick: every cell step of a batch starts with their upper halves free, though the event loop
 // left them in use and every cell before it was painted.
@@ -551,6 +549,8 @@ TEST_F(Einzellauf, AnErrorOutsideTheCellEndsThePassInTheTick) {
     EXPECT_EQ(Wertedatei_Lesen(Ergebnis("Quor.dat")).size(), 300u);
 }
 
+// The block rule at step 3 on a picture larger than the map: a centre on the last row H paints
+// only the rows H - 1 and H; at step 1 a cell is one pixel.
 TEST_F(Einzellauf, CellPainting) {
     Bildfeld bild;
     bild.Bildgröße_Festlegen(12, 14);

@@ -1,8 +1,9 @@
 // Passes whose rows worker threads compute: the files (values files, shapefiles, pictures, corner
 // file) are byte for byte those of the window thread alone, for one station and for a chain with
 // an interference pass, with both models; the ticks keep the window responsive; a pass ended in
-// the middle leaves whole files and no thread behind. Step 3 on the 656 x 589 map of the sample
-// terrain around Lake Erie.
+// the middle leaves whole files and no thread behind; the count of threads comes from
+// QUOR_THREADS; a file that fails midway ends as without workers. Step 3 on the 656 x 589 map of
+// the sample terrain around Lake Erie.
 #include "display/ui/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Pfadprofil.h"
@@ -15,6 +16,7 @@
 #include "run/ui/SenderPBer.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
+#include "../Dateigrenze.h"
 #include "../Testzahlen.h"
 
 #include <QAction>
@@ -26,9 +28,11 @@
 #include <shapefil.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -370,5 +374,203 @@ TEST_F(Parallellauf, EndedMidwayLeavesWholeFiles) {
     Anzeige_Verlassen();
     EXPECT_FALSE(Zeilenlauf_Läuft());
 }
+
+// ---------------------------------------------------------------- the thread count
+
+// QUOR_THREADS as the program takes it: a whole number of at least 1 is the count (at most 256),
+// anything else leaves the machine's hardware threads. One thread is the pass without workers;
+// more start that many workers at the first tick.
+struct Umgebungsfall {
+    const char* name;
+    const char* wert;  // nullptr: not set
+    int fäden;         // 0: the machine's hardware threads
+};
+const Umgebungsfall UMGEBUNGEN[] = {
+    {"Unset", nullptr, 0},
+    {"One", "1", 1},
+    {"Two", "2", 2},
+    {"Five", "5", 5},
+    {"Signed", "+3", 3},
+    {"Empty", "", 0},
+    {"Zero", "0", 0},
+    {"Negative", "-2", 0},
+    {"Letters", "viele", 0},
+    {"NumberAndText", "4x", 0},
+    {"Fraction", "2.5", 0},
+    {"Huge", "100000", 256},
+    {"BeyondLong", "999999999999999999999999", 256},
+    {"HugeNegative", "-999999999999999999999999", 0},
+};
+
+// Keeps QUOR_THREADS as it was before the test and puts it back afterwards.
+class Parallellauf_Umgebung : public Parallellauf, public ::testing::WithParamInterface<Umgebungsfall> {
+protected:
+    void SetUp() override {
+        if (const char* t = std::getenv("QUOR_THREADS")) alt = t;
+        Parallellauf::SetUp();
+    }
+    void TearDown() override {
+        // the workers first: no thread of the pass runs while the environment changes
+        Laufdateien_Schliessen();
+        Setzen(alt ? alt->c_str() : nullptr);
+        Parallellauf::TearDown();
+    }
+    static void Setzen(const char* wert) {
+        if (wert) setenv("QUOR_THREADS", wert, 1);
+        else unsetenv("QUOR_THREADS");
+    }
+    static int Hardwarefäden() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+    std::optional<std::string> alt;
+};
+
+TEST_P(Parallellauf_Umgebung, ThreadCountFromTheEnvironment) {
+    const Umgebungsfall& f = GetParam();
+    Setzen(f.wert);
+    Rechenfäden_Festlegen(0);
+    const int soll = f.fäden ? f.fäden : Hardwarefäden();
+    EXPECT_EQ(Rechenfäden(), soll);
+
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    FunkProg* p = Einzeln_Starten("5");
+    EXPECT_FALSE(Zeilenlauf_Läuft());
+    p->Timer1_Timer();
+    EXPECT_EQ(Zeilenlauf_Läuft(), soll > 1);
+    EXPECT_EQ(Zeilenlauf_Arbeiter(), soll > 1 ? soll : 0);
+    // without workers the tick commits exactly its batch, with them at least that
+    if (soll == 1) EXPECT_EQ(Shapeausgabe.Satz_Nr, 219);
+    else EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
+    EXPECT_TRUE(p->Timer1->isActive());
+    Laufdateien_Schliessen();
+    EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fadenzahlen, Parallellauf_Umgebung, ::testing::ValuesIn(UMGEBUNGEN),
+                         [](const ::testing::TestParamInfo<Umgebungsfall>& i) { return std::string(i.param.name); });
+
+// The environment is read once; a count fixed by the program goes before it, and going back to
+// the environment reads it again.
+TEST_F(Parallellauf_Umgebung, TheEnvironmentIsReadOnceUntilTheCountIsReleased) {
+    Setzen("3");
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), 3);
+    Setzen("4");
+    EXPECT_EQ(Rechenfäden(), 3);
+    Rechenfäden_Festlegen(6);
+    EXPECT_EQ(Rechenfäden(), 6);
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), 4);
+    Setzen(nullptr);
+    Rechenfäden_Festlegen(0);
+    EXPECT_EQ(Rechenfäden(), Hardwarefäden());
+}
+
+// ---------------------------------------------------------------- a disk that fills up
+
+// A file that fails in the middle of a pass with workers (no file of the process may grow beyond
+// 300000 bytes: the shapefile's .shp reaches it near row 10 of 197, the values file near row 40,
+// both while the workers run; once every file of the case has failed, the disk has room again):
+// the messages are those of the window thread alone, each once; a failed file is closed at its
+// message and nothing is written to it afterwards, though it could grow again; no worker is left
+// at the pass's end; and every file left is byte for byte that of the pass without workers.
+struct Teilgeschrieben {
+    const char* datei;
+    size_t meldung;  // the message that closed it
+};
+struct Schreibfehlerfall {
+    const char* name;
+    const char* versperrt;  // a folder of this name keeps that file from being made, or nullptr
+    std::vector<std::string> meldungen;
+    std::vector<Teilgeschrieben> gescheitert;
+};
+const Schreibfehlerfall SCHREIBFEHLER[] = {
+    {"ValuesFile", "FROM_POLYGON.dbf", {"T267 'FROM_POLYGON.dbf'", "T275 'Quor.dat'"}, {{"Quor.dat", 1}}},
+    {"Shapefile", "Quor.dat", {"T267 'Quor.dat'", "T275 'FROM_POLYGON.shp'"},
+     {{"FROM_POLYGON.shp", 1}, {"FROM_POLYGON.dbf", 1}}},
+    {"Both", nullptr, {"T275 'FROM_POLYGON.shp'", "T275 'Quor.dat'"},
+     {{"FROM_POLYGON.shp", 0}, {"FROM_POLYGON.dbf", 0}, {"Quor.dat", 1}}},
+};
+constexpr rlim_t GRENZE = 300000;
+
+bool Schreibfehler(const std::string& meldung) { return meldung.rfind("T275", 0) == 0; }
+
+class Parallellauf_Schreibfehler : public Parallellauf, public ::testing::WithParamInterface<Schreibfehlerfall> {};
+
+TEST_P(Parallellauf_Schreibfehler, AFileFailingMidwayEndsAsWithoutWorkers) {
+    const Schreibfehlerfall& f = GetParam();
+    Laufparameter.Modellname = MODELL_RIFU;
+    // at every message: its text, the workers then running and the size of every file
+    struct Stand {
+        std::string text;
+        int arbeiter;
+        std::map<std::string, uintmax_t> größen;
+    };
+    struct Rekorder : Meldungsrekorder {
+        std::vector<Stand> stände;
+        std::optional<Dateigrenze>* grenze = nullptr;
+        long fehler_bis_frei = 0;  // write failures until the disk has room again
+        void Zeigen(const std::string& text) override {
+            Meldungsrekorder::Zeigen(text);
+            Stand s{text, Zeilenlauf_Arbeiter(), {}};
+            for (const auto& e : fs::directory_iterator(Pfade.Ergebnispfad))
+                if (e.is_regular_file()) s.größen[e.path().filename().string()] = e.file_size();
+            stände.push_back(s);
+            if (Schreibfehler(text) && --fehler_bis_frei == 0) grenze->reset();
+        }
+    };
+    bool grenze_gesetzt = true;
+    auto lauf = [&](int fäden, std::vector<Stand>& stände) {
+        Rechenfäden_Festlegen(fäden);
+        if (f.versperrt) fs::create_directory(Ergebnis(f.versperrt));
+        std::optional<Dateigrenze> grenze;
+        grenze.emplace(GRENZE);
+        grenze_gesetzt = grenze->gesetzt();
+        Rekorder rekorder;
+        rekorder.grenze = &grenze;
+        rekorder.fehler_bis_frei = std::count_if(f.meldungen.begin(), f.meldungen.end(), Schreibfehler);
+        if (grenze_gesetzt) {
+            Bis_Zum_Ende(Einzeln_Starten("5"));
+            EXPECT_FALSE(grenze.has_value()) << "not every file of the case failed";
+        }
+        grenze.reset();
+        EXPECT_FALSE(Zeilenlauf_Läuft());
+        EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);
+        stände = rekorder.stände;
+        return Ergebnisse_Abräumen();
+    };
+    std::vector<Stand> allein_stände;
+    const Dateiinhalte allein = lauf(1, allein_stände);
+    if (!grenze_gesetzt) GTEST_SKIP() << "the file size limit cannot be set";
+    // the values file stopped in the middle of the walk
+    for (const Teilgeschrieben& g : f.gescheitert)
+        if (std::string(g.datei) == "Quor.dat") {
+            const std::string& werte = allein.at("Quor.dat");
+            EXPECT_LT(std::count(werte.begin(), werte.end(), '\n'), 219 * 197 / 2);
+        }
+
+    for (int fäden : {1, 2, Maschinenfäden()}) {
+        SCOPED_TRACE(std::to_string(fäden) + " threads");
+        std::vector<Stand> stände = allein_stände;
+        const Dateiinhalte dateien = fäden == 1 ? allein : lauf(fäden, stände);
+        std::vector<std::string> texte;
+        for (const Stand& s : stände) texte.push_back(s.text);
+        ASSERT_EQ(texte, f.meldungen);
+        // a write failure comes during the pass, with the workers running; the others before it
+        for (const Stand& s : stände)
+            EXPECT_EQ(s.arbeiter, Schreibfehler(s.text) && fäden > 1 ? fäden : 0) << s.text;
+        for (const Teilgeschrieben& g : f.gescheitert) {
+            SCOPED_TRACE(g.datei);
+            const auto& bei_meldung = stände[g.meldung].größen;
+            ASSERT_EQ(bei_meldung.count(g.datei), 1u);
+            ASSERT_EQ(dateien.count(g.datei), 1u);
+            EXPECT_GT(bei_meldung.at(g.datei), 0u);
+            EXPECT_EQ(dateien.at(g.datei).size(), bei_meldung.at(g.datei));
+        }
+        if (fäden > 1) Gleich(allein, dateien, "workers");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schreibfehler, Parallellauf_Schreibfehler, ::testing::ValuesIn(SCHREIBFEHLER),
+                         [](const ::testing::TestParamInfo<Schreibfehlerfall>& i) { return std::string(i.param.name); });
 
 }  // namespace

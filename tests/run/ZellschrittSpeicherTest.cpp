@@ -1,5 +1,7 @@
 // A cell step takes no memory from the heap: the pass runs hundreds of thousands of them per map.
 // The global allocation functions of the test program count their calls while a test asks them to.
+// Not under ThreadSanitizer: its own allocation functions must take the calls of the libraries it
+// does not instrument (see tests/tsan.supp), so the counting ones are left out and the test skips.
 #include "run/Stationslauf.h"
 
 #include "engine/Ausbreitungskurven.h"
@@ -13,11 +15,23 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_THREAD__)
+#define MIT_ZÄHLENDEN_ALLOKATOREN 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MIT_ZÄHLENDEN_ALLOKATOREN 0
+#endif
+#endif
+#ifndef MIT_ZÄHLENDEN_ALLOKATOREN
+#define MIT_ZÄHLENDEN_ALLOKATOREN 1
+#endif
+
 namespace {
 std::atomic<bool> zählen{false};
 std::atomic<long> anforderungen{0};
 }  // namespace
 
+#if MIT_ZÄHLENDEN_ALLOKATOREN
 void* operator new(std::size_t n) {
     if (zählen.load(std::memory_order_relaxed)) anforderungen.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -28,12 +42,14 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
 class Zellschrittspeicher : public Ergebnisordner {};
 
 TEST_F(Zellschrittspeicher, CellStepsAllocateNothing) {
+    if (!MIT_ZÄHLENDEN_ALLOKATOREN) GTEST_SKIP() << "built without the counting allocation functions";
     Bildschirmmaße.Bildbreite = 656;
     Bildschirmmaße.Bildhöhe = 589;
     Funkstelle = {};
