@@ -10,7 +10,9 @@
 #include "platform/Meldungen.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
+#include "platform/ui/Fenstereinstiege.h"
 #include "startup/Records.h"
+#include "startup/Voreinstellungen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +56,9 @@ public:
         Tervold_Fehler = {};
         RiFu_Fehler = {};
         Shapeausgabe = {};
+        // the coordinate format a run file set for its run only is forgotten with the settings
+        Länge_Zuerst_Wählen(0);
+        Minuten_Dezimal_Wählen(0);
         FunkProg::Programmende = programmende_;
         FunkProg::Laufstart = laufstart_;
     }
@@ -61,6 +66,8 @@ public:
     // After the test and its fixture are gone: what it left behind is put away, and a test that
     // left a message service installed or the working folder changed is told so.
     void OnTestEnd(const ::testing::TestInfo& info) override {
+        // a map window left loaded would make the next test's input form count as not open
+        if (FunkProg_Geladen()) FunkProg_Entladen();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

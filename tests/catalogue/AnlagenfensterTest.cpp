@@ -83,6 +83,9 @@ protected:
         if (Antennen_FN* f = Antennen_FN_Fenster()) f->close();
         A2List()->hide();
         B2Sel()->hide();
+        // the form stays loaded for the next test: its focus goes back to the first box, as on a
+        // fresh form, so that no box of this test runs its leave check in the next one
+        form->Fst_Name->setFocus();
         form->Felder_Leeren();
         form->hide();
         Entladen();
@@ -434,7 +437,10 @@ TEST_F(Anlagenfenster, KilohertzUnter30MHzLehntDieÜbernahmeAb) {
     ordner.Schreiben("kurz.a2a", s.Bytes());
     // chosen with the keyboard this time
     Antennen_FN* f = Picker(Dateiauswahl_Modus::Anlage2A);
+    // (the picker keeps the folder of its last opening, which may be an earlier test's)
+    ASSERT_TRUE(f->Ordner_Setzen(ordner.pfad.string()));
     Fenster_Aktivieren(f);
+    ASSERT_GE(Zeile_Von(f->FileA, "kurz.a2a"), 0);
     f->FileA->setCurrentRow(Zeile_Von(f->FileA, "kurz.a2a"));
     QTest::keyClick(f->FileA, Qt::Key_Return);
     EXPECT_FALSE(f->isVisible());

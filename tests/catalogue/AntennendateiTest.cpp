@@ -104,10 +104,12 @@ protected:
     void SetUp() override {
         Sprachtexte_Nummern();
         fs::create_directory(ordner.Pfad("Antenna_data"));
+        // the catalogue window, when an earlier test left it loaded, gets its hook back afterwards
+        altes_anfügen = Antennenliste_Anfügen;
         Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
     }
     void TearDown() override {
-        Antennenliste_Anfügen = nullptr;
+        Antennenliste_Anfügen = altes_anfügen;
         Antennendatei_Pfad.clear();
     }
     void Einlesen(const std::string& inhalt) {
@@ -121,6 +123,7 @@ protected:
     Arbeitsordner ordner;
     Meldungsrekorder rekorder;
     std::vector<std::string> liste;
+    std::function<void(const std::string&)> altes_anfügen;
 };
 
 float Yagi_H(int g) { return g == 0 ? 0.0f : g == 1 ? 10.0f : g == 359 ? 6.0f : 20.0f; }

@@ -149,16 +149,19 @@ protected:
     void SetUp() override {
         Manuelle_Eingabe::SetUp();
         std::filesystem::create_directory(ordner.Pfad("Antenna_data"));
+        // the catalogue window, when an earlier test left it loaded, gets its hook back afterwards
+        altes_anfügen = Antennenliste_Anfügen;
         Antennenliste_Anfügen = [this](const std::string& n) { liste.push_back(n); };
         Winkelschritt_Wählen(100);
         Alles_Eingeben([](int32_t w) { return w == 100 ? 12.5f : 3.0f; });
     }
     void TearDown() override {
-        Antennenliste_Anfügen = nullptr;
+        Antennenliste_Anfügen = altes_anfügen;
     }
     Arbeitsordner ordner;
     Meldungsrekorder rekorder;
     std::vector<std::string> liste;
+    std::function<void(const std::string&)> altes_anfügen;
 };
 
 TEST_F(Diagramm_Speichern, DateiMit3600ZeilenErsteNull) {
