@@ -2,7 +2,7 @@
 #include "Fuzzhilfe.h"
 #include "catalogue/Anlage2A.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     Anlage2A_Pfad = fuzz::Ordner() + "/anlage.2a";
     fuzz::Schreiben(Anlage2A_Pfad, data, size);

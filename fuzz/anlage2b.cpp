@@ -3,7 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "catalogue/Anlage2B.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     Anlage2B_Pfad = fuzz::Ordner() + "/anlage.2b";
     fuzz::Schreiben(Anlage2B_Pfad, data, size);

@@ -2,7 +2,7 @@
 #include "Fuzzhilfe.h"
 #include "startup/Argumentdatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     const std::string pfad = fuzz::Ordner() + "/lauf.txt";
     fuzz::Schreiben(pfad, data, size);

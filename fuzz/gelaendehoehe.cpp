@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     if (size < 5) return 0;
     // the reader keeps its last tile open by path: two data folders in turn make it open anew

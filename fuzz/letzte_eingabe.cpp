@@ -3,7 +3,7 @@
 #include "input/Letzte_Eingabe.h"
 #include "platform/Textdatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     static bool angelegt = (std::filesystem::create_directories(fuzz::Ordner() + "/Station_data"), true);
     (void)angelegt;
