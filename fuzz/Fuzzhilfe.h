@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
@@ -43,10 +44,36 @@ inline bool Fremde_Ordner_Verweigern = false;
 // Set while the driver handles an input (the guards are off otherwise).
 inline bool Wache_An = false;
 
+// Where libFuzzer writes what it finds (-artifact_prefix, -exact_artifact_path), when it is given
+// as an absolute path; a finding in the middle of an input is written while the guards are on. A
+// relative one lies in the working folder once that is the current folder.
+inline std::vector<std::string>& Fundorte() {
+    static std::vector<std::string> f;
+    return f;
+}
+inline void Fundorte_Lesen() {
+    FILE* f = std::fopen("/proc/self/cmdline", "rb");
+    if (!f) return;
+    std::string arg;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c != 0) {
+            arg += char(c);
+            continue;
+        }
+        for (const char* schalter : {"-artifact_prefix=", "-exact_artifact_path="})
+            if (arg.rfind(schalter, 0) == 0 && arg.size() > std::strlen(schalter) && arg[std::strlen(schalter)] == '/')
+                Fundorte().push_back(arg.substr(std::strlen(schalter)));
+        arg.clear();
+    }
+    std::fclose(f);
+}
+
 // Whether the path, relative to the folder open as `basis` (AT_FDCWD: the current folder), lies in
 // the working folder.
 inline bool Im_Ordner(const char* pfad, int basis = AT_FDCWD) {
     if (!Wache_An || Ordner().empty() || pfad == nullptr) return true;
+    for (const std::string& fund : Fundorte())
+        if (std::strncmp(pfad, fund.c_str(), fund.size()) == 0 && !std::strchr(pfad + fund.size(), '/')) return true;
     std::error_code ec;
     std::filesystem::path p;
     if (pfad[0] != '/' && basis != AT_FDCWD) {
@@ -95,6 +122,7 @@ inline Meldungsrekorder& Rekorder() {
 // Called at the start of every input: creates the folder the first time, clears the recorder.
 inline void Umgebung() {
     if (Ordner().empty()) {
+        Fundorte_Lesen();
         char muster[] = "/tmp/quor_fuzz_XXXXXX";
         if (!::mkdtemp(muster)) std::abort();
         Ordner() = muster;
