@@ -255,6 +255,30 @@ TEST_F(Anlage2B, FehlendeGradeEndenDieÜbernahme) {
     EXPECT_EQ(rek.Texte, (Texte{"T466"}));
 }
 
+// The coordinate field of a line read from a file in Windows-1252 can hold a character outside
+// ASCII, which takes two or more bytes in the text: it counts as one position, and as no digit or
+// letter, so every part after it stays at its place and every box gets whole characters.
+TEST_F(Anlage2B, ZeichenAusserhalbVonAsciiImKoordinatenfeldIstEineStelle) {
+    Zeile2B z;
+    z.felder[10] = "081W410\xC3\xA4" "41N2300";  // "ä" in place of the last seconds digit
+    Notierendes_Formular form = Übernehmen(z);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(form[Kasten::Deg1], "41");
+    EXPECT_EQ(form[Kasten::NSEW1], "N");
+    EXPECT_EQ(form[Kasten::Min1], "23");
+    EXPECT_EQ(form[Kasten::Sec1], "00");
+    EXPECT_EQ(form[Kasten::Deg2], "081");
+    EXPECT_EQ(form[Kasten::NSEW2], "W");
+    EXPECT_EQ(form[Kasten::Min2], "41");
+    EXPECT_EQ(form[Kasten::Sec2], "0?");
+    // a character of three bytes in the degrees
+    z.felder[10] = "081W410041N2\xE2\x82\xAC" "00";  // "€" in the latitude minutes
+    form = Übernehmen(z);
+    EXPECT_EQ(form[Kasten::Deg1], "41");
+    EXPECT_EQ(form[Kasten::Min1], "2?");
+    EXPECT_EQ(form[Kasten::Sec1], "00");
+}
+
 TEST_F(Anlage2B, ZweiteStationLässtDieGeteiltenBoxen) {
     Laufparameter.Aktuelle_Funkstelle = 2;
     Notierendes_Formular form = Übernehmen(Zeile2B());
