@@ -104,6 +104,9 @@ def zeile2b(punkte="0;0;90;10;180;20"):
     n = len(punkte.split(";")) // 2 if punkte else 0
     return s + ";" + str(n) + (";" + punkte if punkte else "")
 put("anlage2b", "sender", "KOPF;Zeile\r\n" + zeile2b() + "\r\n" + zeile2b("") + "\r\n")
+# a point beyond a Single's range, and a coordinate field with a character outside ASCII
+put("anlage2b", "grenzen", "KOPF;Zeile\r\n" + zeile2b("0;0;90;1e39;180;20") + "\r\n"
+    + zeile2b().replace("081W410041N2300", "081W41\xe40041N2300") + "\r\n")
 
 # terrain: five bytes of choice and position, then the repeated pattern of samples
 put("gelaendehoehe", "flach", bytes([0, 0x80, 0, 0x40, 0]) + struct.pack("<4h", 100, 120, 90, 110))
