@@ -4,7 +4,6 @@
 #include "platform/Dateipfade.h"
 #include "startup/Records.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -39,16 +38,11 @@ int16_t Berechnen(double lat, double lon, int16_t& höhe) {
     if (ordner.back() != '/' && ordner.back() != '\\') ordner += '/';
     const std::string pfad = ordner + Kachelname("TOPO", längennummer, breitennummer);
 
-    // The cell of samples the point lies in: rows every 3", columns every `art` seconds from the
-    // tile's south-west corner; a point on the north or east edge belongs to the last cell. A block
-    // of 5' x 5' holds 100 rows of 300 / art cells: cell (zeile, spalte) lies in block (g, h) with
-    // its south-west sample at row v, column t of that block.
-    const double sek_nord = (lat - lat_grad) * 3600, sek_ost = (lon - lon_grad) * 3600;
-    const int zellen_je_block = 300 / art;
-    const int zeile = std::min(static_cast<int>(std::floor(sek_nord / 3)), 1199);
-    const int spalte = std::min(static_cast<int>(std::floor(sek_ost / art)), 12 * zellen_je_block - 1);
-    const int g = zeile / 100 + 1, h = spalte / zellen_je_block + 1;
-    const int v = zeile % 100, t = spalte % zellen_je_block;
+    int d = static_cast<int>(std::floor((lat - lat_grad) * 3600 + 0.5));
+    int c = static_cast<int>(std::floor((lon - lon_grad) * 3600 + 0.5));
+    if (d == 3600) d = 3599;
+    if (c == 3600) c = 3599;
+    const int g = d / 300 + 1, h = c / 300 + 1;
     const int b = (g - 1) * 12 + h;
 
     bool lesen = true;
@@ -76,13 +70,14 @@ int16_t Berechnen(double lat, double lon, int16_t& höhe) {
     }
 
     const int spalten = Kachelspalten(art);
+    const int t = (c - (h - 1) * 300) / art;
+    const int v = (d - (g - 1) * 300) / 3;
     const int z00 = block[v * spalten + t], z10 = block[v * spalten + t + 1];
     const int z01 = block[(v + 1) * spalten + t], z11 = block[(v + 1) * spalten + t + 1];
     if (z00 == -9999 || z10 == -9999 || z01 == -9999 || z11 == -9999) return 400;
-    // the weights from the position inside the cell, each 0 to 1: the height lies between the four
-    // samples
-    const double fx = (sek_ost - spalte * art) / art;
-    const double fy = (sek_nord - zeile * 3) / 3;
+    // weights from the exact position, the samples from the rounded one
+    const double fx = ((lon - lon_grad) * 3600 - ((h - 1) * 300 + t * art)) / art;
+    const double fy = ((lat - lat_grad) * 3600 - ((g - 1) * 300 + 3 * v)) / 3;
     const float süd = static_cast<float>(z00 + (z10 - z00) * fx);
     const float nord = static_cast<float>(z01 + (z11 - z01) * fx);
     const float unterschied = nord - süd;
