@@ -1,21 +1,30 @@
 // Shared by the fuzz drivers: a private working folder per process (the current folder, so the
 // readers that look beside the program find their files there), language texts "T<n>", a message
-// recorder, and guards that stop any file or folder from being made outside that folder.
+// recorder, and guards that stop any file or folder from being made, renamed, linked or opened for
+// writing outside that folder while the program handles an input.
+//
+// Each driver defines fuzz::Eingabe; the entry point libFuzzer calls is defined here around it, so
+// that the guards watch the program's own work and not libFuzzer's writing of its corpus and
+// findings.
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Meldungen.h"
 #include "startup/Records.h"
@@ -28,16 +37,62 @@ inline std::string& Ordner() {
     return o;
 }
 
-// true: a folder outside the working folder is refused as a locked folder would be (the path
-// file names folders of the user's choice); false: an attempt is a fault and aborts.
+// true: a folder or file outside the working folder is refused as a locked folder would be (the
+// path file names folders of the user's choice); false: an attempt is a fault and aborts.
 inline bool Fremde_Ordner_Verweigern = false;
 
-inline bool Im_Ordner(const char* pfad) {
-    if (Ordner().empty() || pfad == nullptr) return true;
+// Set while the driver handles an input (the guards are off otherwise).
+inline bool Wache_An = false;
+
+// Where libFuzzer writes what it finds (-artifact_prefix, -exact_artifact_path), when it is given
+// as an absolute path; a finding in the middle of an input is written while the guards are on. A
+// relative one lies in the working folder once that is the current folder.
+inline std::vector<std::string>& Fundorte() {
+    static std::vector<std::string> f;
+    return f;
+}
+inline void Fundorte_Lesen() {
+    FILE* f = std::fopen("/proc/self/cmdline", "rb");
+    if (!f) return;
+    std::string arg;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c != 0) {
+            arg += char(c);
+            continue;
+        }
+        for (const char* schalter : {"-artifact_prefix=", "-exact_artifact_path="})
+            if (arg.rfind(schalter, 0) == 0 && arg.size() > std::strlen(schalter) && arg[std::strlen(schalter)] == '/')
+                Fundorte().push_back(arg.substr(std::strlen(schalter)));
+        arg.clear();
+    }
+    std::fclose(f);
+}
+
+// Whether the path, relative to the folder open as `basis` (AT_FDCWD: the current folder), lies in
+// the working folder.
+inline bool Im_Ordner(const char* pfad, int basis = AT_FDCWD) {
+    if (!Wache_An || Ordner().empty() || pfad == nullptr) return true;
+    for (const std::string& fund : Fundorte())
+        if (std::strncmp(pfad, fund.c_str(), fund.size()) == 0 && !std::strchr(pfad + fund.size(), '/')) return true;
     std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(pfad, ec).lexically_normal();
+    std::filesystem::path p;
+    if (pfad[0] != '/' && basis != AT_FDCWD) {
+        char ziel[PATH_MAX];
+        const std::string fd = "/proc/self/fd/" + std::to_string(basis);
+        const ssize_t n = ::readlink(fd.c_str(), ziel, sizeof ziel - 1);
+        if (n <= 0) return false;  // a folder that cannot be named is not known to be inside
+        p = (std::filesystem::path(std::string(ziel, size_t(n))) / pfad).lexically_normal();
+    } else {
+        p = std::filesystem::absolute(pfad, ec).lexically_normal();
+    }
     const std::string s = p.string();
     return s == Ordner() || s.rfind(Ordner() + "/", 0) == 0;
+}
+
+// Flags of open() and modes of fopen() that write to or create a file.
+inline bool Schreibend(int flags) { return (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0; }
+inline bool Schreibend(const char* modus) {
+    return modus != nullptr && std::strpbrk(modus, "wa+") != nullptr;
 }
 
 [[noreturn]] inline void Ausserhalb(const char* was, const char* pfad) {
@@ -67,6 +122,7 @@ inline Meldungsrekorder& Rekorder() {
 // Called at the start of every input: creates the folder the first time, clears the recorder.
 inline void Umgebung() {
     if (Ordner().empty()) {
+        Fundorte_Lesen();
         char muster[] = "/tmp/quor_fuzz_XXXXXX";
         if (!::mkdtemp(muster)) std::abort();
         Ordner() = muster;
@@ -89,22 +145,105 @@ inline void Leeren(const std::string& unterordner) {
     std::filesystem::create_directories(Ordner() + "/" + unterordner, ec);
 }
 
+// The driver's handling of one input.
+int Eingabe(const uint8_t* data, size_t size);
+
+// An open() or fopen() for writing outside the folder: refused as a locked folder would refuse it,
+// or a fault.
+inline bool Schreiben_Verweigert(const char* was, const char* pfad, int basis = AT_FDCWD) {
+    if (Im_Ordner(pfad, basis)) return false;
+    if (!Fremde_Ordner_Verweigern) Ausserhalb(was, pfad);
+    errno = EACCES;
+    return true;
+}
+
+inline mode_t Modus_Von(int flags, va_list& rest) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+}
+
+template <class F>
+F* Echt(const char* name) {
+    static_assert(sizeof(F*) == sizeof(void*));
+    void* f = ::dlsym(RTLD_NEXT, name);
+    if (!f) std::abort();
+    F* g;
+    std::memcpy(&g, &f, sizeof g);
+    return g;
+}
+
 }  // namespace fuzz
 
-// Every folder, rename target and link the readers make goes through these.
-extern "C" int mkdir(const char* pfad, mode_t modus) {
-    if (!fuzz::Im_Ordner(pfad)) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Wache_An = true;
+    const int r = fuzz::Eingabe(data, size);
+    fuzz::Wache_An = false;
+    return r;
+}
+
+// Every folder, rename target, link and file opened for writing goes through these.
+extern "C" int mkdirat(int basis, const char* pfad, mode_t modus) {
+    if (!fuzz::Im_Ordner(pfad, basis)) {
         if (!fuzz::Fremde_Ordner_Verweigern) fuzz::Ausserhalb("mkdir", pfad);
         errno = EACCES;
         return -1;
     }
-    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, pfad, modus));
+    return static_cast<int>(::syscall(SYS_mkdirat, basis, pfad, modus));
 }
-extern "C" int rename(const char* alt, const char* neu) {
-    if (!fuzz::Im_Ordner(alt) || !fuzz::Im_Ordner(neu)) fuzz::Ausserhalb("rename", neu);
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, alt, AT_FDCWD, neu, 0));
+extern "C" int mkdir(const char* pfad, mode_t modus) { return mkdirat(AT_FDCWD, pfad, modus); }
+extern "C" int renameat2(int alt_basis, const char* alt, int neu_basis, const char* neu, unsigned int flags) {
+    if (!fuzz::Im_Ordner(alt, alt_basis) || !fuzz::Im_Ordner(neu, neu_basis)) fuzz::Ausserhalb("rename", neu);
+    return static_cast<int>(::syscall(SYS_renameat2, alt_basis, alt, neu_basis, neu, flags));
 }
-extern "C" int link(const char* alt, const char* neu) {
-    if (!fuzz::Im_Ordner(alt) || !fuzz::Im_Ordner(neu)) fuzz::Ausserhalb("link", neu);
-    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, alt, AT_FDCWD, neu, 0));
+extern "C" int renameat(int alt_basis, const char* alt, int neu_basis, const char* neu) {
+    return renameat2(alt_basis, alt, neu_basis, neu, 0);
+}
+extern "C" int rename(const char* alt, const char* neu) { return renameat2(AT_FDCWD, alt, AT_FDCWD, neu, 0); }
+extern "C" int linkat(int alt_basis, const char* alt, int neu_basis, const char* neu, int flags) {
+    if (!fuzz::Im_Ordner(alt, alt_basis) || !fuzz::Im_Ordner(neu, neu_basis)) fuzz::Ausserhalb("link", neu);
+    return static_cast<int>(::syscall(SYS_linkat, alt_basis, alt, neu_basis, neu, flags));
+}
+extern "C" int link(const char* alt, const char* neu) { return linkat(AT_FDCWD, alt, AT_FDCWD, neu, 0); }
+
+// Opening for writing: open and openat (with their 64-bit names) and creat by the system call,
+// fopen through the C library's own.
+extern "C" int openat(int basis, const char* pfad, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t modus = fuzz::Modus_Von(flags, rest);
+    va_end(rest);
+    if (fuzz::Schreibend(flags) && fuzz::Schreiben_Verweigert("open", pfad, basis)) return -1;
+    return static_cast<int>(::syscall(SYS_openat, basis, pfad, flags, modus));
+}
+extern "C" int openat64(int basis, const char* pfad, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t modus = fuzz::Modus_Von(flags, rest);
+    va_end(rest);
+    return openat(basis, pfad, flags, modus);
+}
+extern "C" int open(const char* pfad, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t modus = fuzz::Modus_Von(flags, rest);
+    va_end(rest);
+    return openat(AT_FDCWD, pfad, flags, modus);
+}
+extern "C" int open64(const char* pfad, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t modus = fuzz::Modus_Von(flags, rest);
+    va_end(rest);
+    return openat(AT_FDCWD, pfad, flags, modus);
+}
+extern "C" int creat(const char* pfad, mode_t modus) { return openat(AT_FDCWD, pfad, O_CREAT | O_WRONLY | O_TRUNC, modus); }
+extern "C" int creat64(const char* pfad, mode_t modus) { return creat(pfad, modus); }
+extern "C" FILE* fopen(const char* pfad, const char* modus) {
+    if (fuzz::Schreibend(modus) && fuzz::Schreiben_Verweigert("fopen", pfad)) return nullptr;
+    static auto* echt = fuzz::Echt<FILE*(const char*, const char*)>("fopen");
+    return echt(pfad, modus);
+}
+extern "C" FILE* fopen64(const char* pfad, const char* modus) {
+    if (fuzz::Schreibend(modus) && fuzz::Schreiben_Verweigert("fopen", pfad)) return nullptr;
+    static auto* echt = fuzz::Echt<FILE*(const char*, const char*)>("fopen64");
+    return echt(pfad, modus);
 }

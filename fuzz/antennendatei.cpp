@@ -4,7 +4,7 @@
 #include "catalogue/Antennendatei.h"
 #include "input/Stationswerte.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     fuzz::Leeren("Antenna_data");
     Antennendatei_Pfad = fuzz::Ordner() + "/import.txt";

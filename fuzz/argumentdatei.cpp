@@ -1,19 +1,19 @@
-// Run files: any content is either taken or refused with a message; never a crash.
-#include "Fuzzhilfe.h"
+// Run files: any content is either taken or refused with a message; never a crash. A file that is
+// taken leaves station 0 and the run values within every rule the reader checks (Laufdatei.h).
+#include "Laufdatei.h"
 #include "startup/Argumentdatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
+    fuzz::Laufdaten_Anlegen();
     const std::string pfad = fuzz::Ordner() + "/lauf.txt";
     fuzz::Schreiben(pfad, data, size);
-    Funkstelle = {};
-    Laufparameter = {};
-    Kartengebiet = {};
-    Programmeinstellungen = {};
-    // questions are answered in turn Yes and No, from the input's last byte
-    if (size) fuzz::Rekorder().Antworten = {bool(data[size - 1] & 1), bool(data[size - 1] & 2)};
+    fuzz::Laufzustand_Zurücksetzen();
+    const std::deque<bool> antworten = fuzz::Laufantworten(data, size);
+    fuzz::Rekorder().Antworten = antworten;
     const Argumentdatei_Ergebnis e = Argumentdatei_Lesen(pfad);
     fuzz::Prüfen(e == Argumentdatei_Ergebnis::Angenommen || !fuzz::Rekorder().Texte.empty(),
                  "a refused run file says why");
+    if (e == Argumentdatei_Ergebnis::Angenommen) fuzz::Angenommene_Laufdatei_Prüfen(antworten, fuzz::Rekorder());
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "catalogue/Funkstellenkatalog.h"
 #include "platform/Textdatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     fuzz::Leeren("Station_data");
     fuzz::Schreiben(fuzz::Ordner() + "/Station_data/Stations.dat", data, size);

@@ -5,7 +5,7 @@
 #include "engine/Geländekachel.h"
 #include "engine/Geländeraster.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     if (size < 6) return 0;
     static int runde = 0;

@@ -3,7 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "platform/Items.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> items;

@@ -2,7 +2,7 @@
 #include "Fuzzhilfe.h"
 #include "input/Stationswerte.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     static bool angelegt = (std::filesystem::create_directories(fuzz::Ordner() + "/Antenna_data"), true);
     (void)angelegt;

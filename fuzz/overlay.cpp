@@ -15,7 +15,7 @@ void Endlich(double breite, double länge) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     if (size < 1) return 0;
     const std::string pfad = fuzz::Ordner() + "/overlay.dat";

@@ -4,7 +4,7 @@
 #include "platform/Textdatei.h"
 #include "startup/Pfaddatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     fuzz::Fremde_Ordner_Verweigern = true;
     std::error_code ec;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the small seed corpora under fuzz/corpus/<driver>/ from the sample data and the
 file layouts the tests use. Run from anywhere; it rewrites the corpus folders."""
+import math
 import os
 import shutil
 import struct
@@ -49,6 +50,8 @@ put("argumentdatei", "beispiel", "".join('"%s"\r\n' % i for i in beispiel))
 put("argumentdatei", "eine_zeile", '"Paris, Nord", 48 ,s,50,3.5\r\n2,w,21,0,18,1.5,,156,8,W,0,0,E,CAT,'
     'K551623_169MHz_Ver,000ND00,123.7,ND,,000ND00,0.0,Tervold Modell,10,10,20,30,70\r\n')
 put("argumentdatei", "rifu", "".join('"%s"\r\n' % i for i in beispiel[:26] + ["RiFu Modell", "", "", "", "", "50"]))
+# a site height off the terrain: the last byte answers the question Yes
+put("argumentdatei", "hoehe_frage", "".join('"%s"\r\n' % i for i in beispiel[:11] + ["120"] + beispiel[12:]) + "\x01")
 
 # Last_Input.dat: 34 items, then with a pattern
 def q(s):
@@ -104,6 +107,9 @@ def zeile2b(punkte="0;0;90;10;180;20"):
     n = len(punkte.split(";")) // 2 if punkte else 0
     return s + ";" + str(n) + (";" + punkte if punkte else "")
 put("anlage2b", "sender", "KOPF;Zeile\r\n" + zeile2b() + "\r\n" + zeile2b("") + "\r\n")
+# a point beyond a Single's range, and a coordinate field with a character outside ASCII
+put("anlage2b", "grenzen", "KOPF;Zeile\r\n" + zeile2b("0;0;90;1e39;180;20") + "\r\n"
+    + zeile2b().replace("081W410041N2300", "081W41\xe40041N2300") + "\r\n")
 
 # terrain: five bytes of choice and position, then the repeated pattern of samples
 put("gelaendehoehe", "flach", bytes([0, 0x80, 0, 0x40, 0]) + struct.pack("<4h", 100, 120, 90, 110))
@@ -130,3 +136,34 @@ for name, t in [("dezimal", "-12.75"), ("exponent", "1.5E+300"), ("komma", "3,5"
 put("textdatei", "cp1252", b"Gr\xfc\xdfe \x80 \x9f\r\nZeile\rdrei\n")
 put("textdatei", "utf8", "Grüße € Ÿ\r\n".encode("utf-8"))
 put("textdatei", "bom", b"\xef\xbb\xbfText\r\n\x81\x8d")
+
+# the map window's overlay redraw of a 50 km map around 41.55 N 81.55 W: the first byte picks the
+# group (0 to 4 the line groups, 5 towns, 6 villages with the town switches in bits 3 to 5,
+# 7 regions), the rest is the file
+def liniensatz(ecken):
+    s = b""
+    for b, l in ecken:
+        s += struct.pack("<2d", math.radians(l), math.radians(b))
+    return s + struct.pack("<2d", math.radians(sum(l for b, l in ecken) / len(ecken)),
+                           math.radians(sum(b for b, l in ecken) / len(ecken)))
+put("darstellung", "kueste", b"\x04" + liniensatz([(41.5013, -81.7037 + 0.00311 * k) for k in range(10)])
+    + liniensatz([(41.4013 + 0.002 * k, -81.6 + 0.003 * k) for k in range(10)]))
+put("darstellung", "grenze_probe", b"\x00" + head(os.path.join(sample, "Border", "Bord_L", "Staatsgrenzen.000"), 176 * 3))
+def punkt(l, b):
+    return "%-11.5f%11.5f\r\n" % (l, b)
+put("darstellung", "stadt", b"\x05" + ('"Seestadt"\r\n2\r\n' + punkt(-81.45, 41.45) + punkt(-81.5, 41.6)
+    + punkt(-81.4, 41.6) + punkt(-81.4, 41.5) + punkt(-81.5, 41.5) + punkt(-81.5, 41.6)).encode("cp1252"))
+put("darstellung", "doerfer", b"\x0e" + "".join("%-50s%-15.5f%15.5f\r\n" % (n, l, b) for n, l, b in
+    [("Dorf Nord", -81.6, 41.65), ("Gr\xfcnau", -81.45, 41.5)]).encode("cp1252"))
+put("darstellung", "region", b"\x07" + ('"Erstland"\r\n' + "".join("%.4f,%.4f\r\n" % p for p in
+    [(-81.8003, 41.3003), (-81.6003, 41.3003), (-81.6003, 41.4003), (-81.8003, 41.4003), (-81.8003, 41.3003)])).encode("cp1252"))
+
+# the antenna diagram window's own reading of a catalogue pattern file
+put("antennenbild", "stufen", "".join("%d\n" % (k // 90) for k in range(3600)))
+put("antennenbild", "tief", "".join("%s\n" % ("-1e30" if k % 900 == 0 else "%d" % (k % 80)) for k in range(3600)))
+put("antennenbild", "kurz", "1\r\n2\r\nx\r\n")
+
+# run files through the windows: the same as for the reader
+for n in sorted(os.listdir(os.path.join(corpus, "argumentdatei"))):
+    with open(os.path.join(corpus, "argumentdatei", n), "rb") as f:
+        put("argumentdatei_fenster", n, f.read())

@@ -3,7 +3,7 @@
 #include "platform/Textdatei.h"
 #include "startup/Sprachtexte.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     const std::string pfad = fuzz::Ordner() + "/Language.dat";
     fuzz::Schreiben(pfad, data, size);

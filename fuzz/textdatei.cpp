@@ -3,7 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "platform/Textdatei.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     fuzz::Prüfen(Ist_Utf8(Cp1252_Zu_Utf8(bytes)), "decoded Windows-1252 is UTF-8");

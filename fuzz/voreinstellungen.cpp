@@ -2,7 +2,7 @@
 #include "Fuzzhilfe.h"
 #include "startup/Voreinstellungen.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     fuzz::Schreiben(fuzz::Ordner() + "/Quor.ini", data, size);
     Programmeinstellungen = {};

@@ -3,7 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "platform/Zahlen.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int fuzz::Eingabe(const uint8_t* data, size_t size) {
     fuzz::Umgebung();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double w = Zahlwert(text);

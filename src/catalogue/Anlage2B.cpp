@@ -1,5 +1,9 @@
 #include "catalogue/Anlage2B.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "catalogue/Anlagekoordinaten.h"
 #include "catalogue/Katalogname.h"
 #include "platform/Meldungen.h"
@@ -131,6 +135,31 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
         Meldung(Dateifehler(268));
         return ende();
     }
+    // the points and their table, before anything is set: a pattern that Singles cannot hold (a
+    // point beyond their range, or a straight line between two points that leaves it) cannot be read
+    std::vector<Diagrammpunkt> punkte(n);
+    bool fassbar = true;
+    auto single = [&](size_t feld) {
+        const double w = Wert(felder, feld);
+        if (!(std::fabs(w) <= std::numeric_limits<float>::max())) {
+            fassbar = false;
+            return 0.0f;
+        }
+        return static_cast<float>(w);
+    };
+    for (size_t p = 0; p < n; ++p) {
+        punkte[p].Winkel = single(ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p);
+        punkte[p].Dämpfung = single(ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1);
+    }
+    Diagrammtabelle tabelle{};
+    if (fassbar) {
+        Anlage2B_Diagramm_Bilden(punkte, tabelle);
+        fassbar = std::all_of(tabelle.begin(), tabelle.end(), [](float w) { return std::isfinite(w); });
+    }
+    if (!fassbar) {
+        Meldung(Dateifehler(268));
+        return ende();
+    }
 
     double f = Wert(felder, 1);
     if (f == 0) {
@@ -167,14 +196,9 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
     }
     form.Text_Setzen(Kasten::AntGW, Format(Wert(felder, 48), "0.0"));
 
-    std::vector<Diagrammpunkt> punkte(n);
-    for (size_t p = 0; p < n; ++p) {
-        punkte[p].Winkel = static_cast<float>(Wert(felder, ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p));
-        punkte[p].Dämpfung = static_cast<float>(Wert(felder, ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1));
-    }
     Anlage2B_Diagrammpunkte = std::move(punkte);
-    Anlage2B_Diagramm_Bilden(Anlage2B_Diagrammpunkte, Antennendiagramme.Katalogdiagramm_Horizontal);
-    Antennendiagramme.Katalogdiagramm_Vertikal = Antennendiagramme.Katalogdiagramm_Horizontal;
+    Antennendiagramme.Katalogdiagramm_Horizontal = tabelle;
+    Antennendiagramme.Katalogdiagramm_Vertikal = tabelle;
 
     st.Katalogauswahl_Aus = NEIN;
     st.Diagramme_Geladen = JA;

@@ -47,6 +47,7 @@ void Anlage2B_Diagramm_Bilden(const std::vector<Diagrammpunkt>& punkte, Diagramm
 
 // Fills the form from Anlage2B_Auswahl for station Aktuelle_Funkstelle, and both catalogue
 // pattern tables from its points (Diagramme_Geladen then -1). A line that is too short for its
-// point count, or whose antenna name cannot name a catalogue file, is refused with text 268 and
+// point count, whose antenna name cannot name a catalogue file, or whose pattern Singles cannot
+// hold (a point beyond their range, or a table value that leaves it) is refused with text 268 and
 // the path before anything but the first station's model values is set.
 void Anlage2B_Übernehmen(Eingabeformular& form);

@@ -40,7 +40,14 @@ bool Gruppe_Füllen(Eingabeformular& form, const std::string& text, const Koordi
 }  // namespace
 
 bool Anlagekoordinaten_Füllen(Eingabeformular& form, const std::string& text) {
-    std::string t = text;
+    // one position per character: a character outside ASCII (however many bytes it takes) is no
+    // digit or letter of the field and stands as '?'
+    std::string t;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) t += c;
+        else if ((b & 0xC0) != 0x80) t += '?';
+    }
     if (t.size() < 15) t.resize(15, ' ');
     const bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;
     const Koordinatenfeld& erste = breite_zuerst ? BREITE : LÄNGE;

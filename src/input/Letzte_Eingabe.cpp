@@ -106,8 +106,11 @@ void Letzte_Eingabe_Schreiben() {
     for (const std::string* feld : Eingabesatz_Felder(i)) s.Text(Ohne_Anführungszeichen(*feld)).Zeilenende();
     s.Zahl(Programmeinstellungen.Länge_Zuerst).Zeilenende();
     s.Zahl(Programmeinstellungen.Minuten_Dezimal).Zeilenende();
-    if (Funkstelle.Diagrammart_Horizontal[i] == "CAT") Tabelle_Schreiben(s, Antennendiagramme.Katalogdiagramm_Horizontal);
-    if (Funkstelle.Diagrammart_Vertikal[i] == "CAT") Tabelle_Schreiben(s, Antennendiagramme.Katalogdiagramm_Vertikal);
+    // the tables follow the kinds as they are written, so that the reader finds what it expects
+    if (Ohne_Anführungszeichen(Funkstelle.Diagrammart_Horizontal[i]) == "CAT")
+        Tabelle_Schreiben(s, Antennendiagramme.Katalogdiagramm_Horizontal);
+    if (Ohne_Anführungszeichen(Funkstelle.Diagrammart_Vertikal[i]) == "CAT")
+        Tabelle_Schreiben(s, Antennendiagramme.Katalogdiagramm_Vertikal);
 
     std::error_code ec;
     if (!std::filesystem::is_directory(Im_Arbeitsordner("Station_data"), ec)) {

@@ -76,7 +76,15 @@ bool In_Cp1252_Darstellbar(std::string_view utf8) {
 }
 
 std::string Textdatei_Bytes(std::string_view utf8) {
-    if (In_Cp1252_Darstellbar(utf8)) return Utf8_Zu_Cp1252(utf8);
+    constexpr std::string_view MARKE = "\xEF\xBB\xBF";  // the UTF-8 byte order mark
+    if (In_Cp1252_Darstellbar(utf8)) {
+        // only bytes the reader takes for Windows-1252 again: ASCII, or no valid UTF-8 and no
+        // leading mark (the reader would drop it)
+        std::string bytes = Utf8_Zu_Cp1252(utf8);
+        if (bytes == utf8 || (!Ist_Utf8(bytes) && !bytes.starts_with(MARKE))) return bytes;
+    }
+    // a text that begins with the mark keeps it behind the one the reader drops
+    if (utf8.starts_with(MARKE)) return std::string(MARKE) + std::string(utf8);
     return std::string(utf8);
 }
 

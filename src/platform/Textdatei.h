@@ -18,9 +18,11 @@ void Utf8_Zu_Cp1252(std::string_view utf8, std::string& ziel);
 bool Ist_Utf8(std::string_view bytes);
 // True when the text is valid UTF-8 and Windows-1252 has a character for each of its characters.
 bool In_Cp1252_Darstellbar(std::string_view utf8);
-// The bytes of a text file of the program: Windows-1252 when it holds the whole text; else the
-// UTF-8 text itself, so that a name in another script comes back as it was (the reader takes
-// valid UTF-8 as such).
+// The bytes of a text file of the program: Windows-1252 when it holds the whole text and its
+// bytes read back as that code page (they are not valid UTF-8 of other characters and do not
+// begin with a UTF-8 byte order mark); else the UTF-8 text itself, behind a byte order mark when
+// it begins with one, so that a name in another script comes back as it was (the reader takes
+// valid UTF-8 as such and drops a leading mark).
 std::string Textdatei_Bytes(std::string_view utf8);
 
 // Whole file as UTF-8 text: taken as it is when it is valid UTF-8 (a UTF-8 byte order mark is

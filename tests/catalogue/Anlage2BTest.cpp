@@ -2,6 +2,8 @@
 // into the input form, and the pattern tables built from its points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../Testumgebung.h"
 #include "Anlagedateien.h"
 #include "../platform/Testdateien.h"
@@ -255,6 +257,30 @@ TEST_F(Anlage2B, FehlendeGradeEndenDieÜbernahme) {
     EXPECT_EQ(rek.Texte, (Texte{"T466"}));
 }
 
+// The coordinate field of a line read from a file in Windows-1252 can hold a character outside
+// ASCII, which takes two or more bytes in the text: it counts as one position, and as no digit or
+// letter, so every part after it stays at its place and every box gets whole characters.
+TEST_F(Anlage2B, ZeichenAusserhalbVonAsciiImKoordinatenfeldIstEineStelle) {
+    Zeile2B z;
+    z.felder[10] = "081W410\xC3\xA4" "41N2300";  // "ä" in place of the last seconds digit
+    Notierendes_Formular form = Übernehmen(z);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(form[Kasten::Deg1], "41");
+    EXPECT_EQ(form[Kasten::NSEW1], "N");
+    EXPECT_EQ(form[Kasten::Min1], "23");
+    EXPECT_EQ(form[Kasten::Sec1], "00");
+    EXPECT_EQ(form[Kasten::Deg2], "081");
+    EXPECT_EQ(form[Kasten::NSEW2], "W");
+    EXPECT_EQ(form[Kasten::Min2], "41");
+    EXPECT_EQ(form[Kasten::Sec2], "0?");
+    // a character of three bytes in the degrees
+    z.felder[10] = "081W410041N2\xE2\x82\xAC" "00";  // "€" in the latitude minutes
+    form = Übernehmen(z);
+    EXPECT_EQ(form[Kasten::Deg1], "41");
+    EXPECT_EQ(form[Kasten::Min1], "2?");
+    EXPECT_EQ(form[Kasten::Sec1], "00");
+}
+
 TEST_F(Anlage2B, ZweiteStationLässtDieGeteiltenBoxen) {
     Laufparameter.Aktuelle_Funkstelle = 2;
     Notierendes_Formular form = Übernehmen(Zeile2B());
@@ -299,6 +325,47 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, Anlage2BKurz,
                                            Kurzfall{"RiesigePunktzahl", 49, 2000000000, "0;0;90;10"},
                                            Kurzfall{"OhnePunkte", 49, 1, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A pattern that a Single cannot hold is refused as unreadable before anything is read from the
+// line: a point beyond a Single's range, or two points whose straight line between them leaves it.
+TEST_F(Anlage2B, DiagrammDasKeinSingleFasstWirdAbgelehnt) {
+    for (const char* punkte : {"0;0;90;1e39;180;20", "0;0;-1e39;10;180;20", "0;0;90;-3e38;180;3e38"}) {
+        SCOPED_TRACE(punkte);
+        Antennendiagramme.Katalogdiagramm_Horizontal.fill(3);
+        Antennendiagramme.Katalogdiagramm_Vertikal.fill(4);
+        const TAntennendiagramme vorher = Antennendiagramme;
+        Eingabesteuerung = {};
+        rek.Texte.clear();
+        Zeile2B z;
+        z.Punkte = punkte;
+        Notierendes_Formular form = Übernehmen(z);
+        EXPECT_EQ(rek.Texte, (Texte{Datei_Meldung(268)}));
+        EXPECT_EQ(form.Gesetzt, (std::set<Kasten>{Kasten::BerMA, Kasten::ErsteE, Kasten::ZweiteE, Kasten::DritteE, Kasten::SetLE}));
+        EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal, vorher.Katalogdiagramm_Horizontal);
+        EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Vertikal, vorher.Katalogdiagramm_Vertikal);
+        EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);
+        EXPECT_EQ(Eingabesteuerung.Katalogauswahl_Aus, NEIN);
+    }
+    // the largest value a Single holds, and one whose straight line from 0 dB at 0 degrees leaves
+    // its range on the way (the steps are worked out as the difference times the tenths of a
+    // degree before the division)
+    for (const char* punkte : {"0;0;90;3.4e38;180;20", "0;0;90;3e38;180;20"}) {
+        SCOPED_TRACE(punkte);
+        rek.Texte.clear();
+        Zeile2B z;
+        z.Punkte = punkte;
+        Übernehmen(z);
+        EXPECT_EQ(rek.Texte, (Texte{Datei_Meldung(268)}));
+    }
+    // large values whose lines stay inside the range are taken
+    Zeile2B z;
+    z.Punkte = "0;0;90;1e34;180;2e34";
+    rek.Texte.clear();
+    Übernehmen(z);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[900], 1e34f);
+    for (float w : Antennendiagramme.Katalogdiagramm_Horizontal) ASSERT_TRUE(std::isfinite(w));
+}
 
 TEST_F(Anlage2B, AntennennameDerKeinDateinameSeinKann) {
     for (const auto& [teil1, teil2] : std::vector<std::pair<std::string, std::string>>{

@@ -213,6 +213,52 @@ TEST_F(LetzteEingabe, NamenAusserhalbVonWindows1252KommenZurück) {
     EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[3599], 899.75f);
 }
 
+// A station name whose Windows-1252 bytes would read as other text (in a file that is otherwise
+// ASCII, "Ã©" in Windows-1252 is the UTF-8 of "é"; "ï»¿" that of the byte order mark): the file is
+// written in UTF-8 and the name comes back as it was.
+TEST_F(LetzteEingabe, NamenDieInWindows1252AlsUtf8GeleseneWürdenKommenZurück) {
+    for (const std::string name : {"\xC3\x83\xC2\xA9", "\xC3\xAF\xC2\xBB\xC2\xBF"}) {
+        SCOPED_TRACE(name);
+        rek.Texte.clear();
+        form[K::Fst_Name] = name;
+        ASSERT_EQ(Übernehmen(), 0);
+        EXPECT_TRUE(rek.Texte.empty());
+        EXPECT_EQ(Datei().substr(0, name.size() + 4), Q(name));
+        Funkstelle = {};
+        Eingabefelder neu;
+        Letzte_Eingabe_Lesen(neu);
+        EXPECT_TRUE(rek.Texte.empty());
+        EXPECT_EQ(neu[K::Fst_Name], name);
+        EXPECT_EQ(Funkstelle.Funkstelle_Name[0], name);
+    }
+}
+
+// A damaged file can give a pattern kind with double quotes in it (the bare item C"AT"). The writer
+// leaves the quotes out, so it writes the kind CAT, and with it the pattern table the reader then
+// expects.
+TEST_F(LetzteEingabe, EinGeschriebenerSatzLiestSichWiederAuchMitAnführungszeichenInDerArt) {
+    std::string datei = Kopf("CAT", "Yagi", "000ND00", "ND", "", "000ND00");
+    const size_t art = datei.find(Q("CAT"));
+    ASSERT_NE(art, std::string::npos);
+    datei.replace(art, Q("CAT").size(), "C\"AT\"\r\n");
+    ordner.Schreiben("Station_data/Last_Input.dat", datei);
+    Letzte_Eingabe_Lesen(form);
+    ASSERT_TRUE(rek.Texte.empty());
+    ASSERT_EQ(Funkstelle.Diagrammart_Horizontal[0], "C\"AT\"");
+    Antennendiagramme.Katalogdiagramm_Horizontal.fill(2.5f);
+    Letzte_Eingabe_Schreiben();
+    ASSERT_TRUE(rek.Texte.empty());
+    Funkstelle = {};
+    Antennendiagramme = {};
+    Eingabefelder neu;
+    Letzte_Eingabe_Lesen(neu);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(Funkstelle.Diagrammart_Horizontal[0], "CAT");
+    EXPECT_EQ(Funkstelle.Katalogantenne_Horizontal[0], "Yagi");
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[0], 2.5f);
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[3599], 2.5f);
+}
+
 TEST_F(LetzteEingabe, OhneOrdnerText162UndDieStationIstÜbernommen) {
     fs::remove_all(ordner.Pfad("Station_data"));
     EXPECT_EQ(Übernehmen(), 0);

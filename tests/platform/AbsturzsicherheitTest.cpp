@@ -1,13 +1,18 @@
 // Crash safety of every file the program rewrites: a child process rewrites the file in a loop and
 // is killed at random moments; afterwards the file is always the whole old or the whole new
 // content, and what is left over from a broken write never changes what the reader reads. Then
-// the same rewrites on a full disk: the old files stay whole and the write failure is reported.
+// the same rewrites on a full disk, once by a limit on the file size and once on a real file
+// system without room: the old files stay whole and the write failure is reported.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -283,6 +288,77 @@ TEST_F(VolleFestplatte, AlteDateienBleibenGanzUndDerFehlerWirdGemeldet) {
             ASSERT_TRUE(grenze.gesetzt());
             fall.schreiben();
         }
+        EXPECT_EQ(meldungen.Texte, fall.meldungen);
+        EXPECT_EQ(Bestand(), vorher) << "a file was changed, or a new or temporary one left behind";
+    }
+}
+
+// The same on a real file system with no room left: a small tmpfs mounted over the working folder,
+// the old files written, the rest filled up by a filler file until the system says there is no
+// space. Mounting needs the right to do so (root, and a system or container that allows it);
+// without it the test is skipped.
+class VollesDateisystem : public VolleFestplatte {
+protected:
+    static constexpr const char* FÜLLER = "Fuellung";
+
+    void SetUp() override {
+        VolleFestplatte::SetUp();
+        if (::mount("tmpfs", ordner.pfad.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0) {
+            const int fehler = errno;
+            GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(fehler)
+                         << "): this needs root in a system or container that allows mounting";
+        }
+        eingehängt = true;
+        // the working folder is the new file system's root from here on, not the folder beneath it
+        fs::current_path(ordner.pfad);
+    }
+    void TearDown() override {
+        if (!eingehängt) return;
+        // no process may stand in a file system that is taken away
+        fs::current_path(ordner.alt);
+        if (::umount(ordner.pfad.c_str()) != 0) ADD_FAILURE() << "umount: " << std::strerror(errno);
+        fs::current_path(ordner.pfad);
+    }
+
+    // Fills the file system: a filler file grows until a write fails for lack of space, in ever
+    // smaller pieces down to a single byte.
+    void Füllen() {
+        const int fd = ::open(ordner.Pfad(FÜLLER).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        const std::string stück(64 * 1024, 'F');
+        for (size_t n = stück.size(); n > 0;) {
+            const ssize_t r = ::write(fd, stück.data(), n);
+            if (r > 0) continue;
+            ASSERT_EQ(r, -1);
+            ASSERT_EQ(errno, ENOSPC) << std::strerror(errno);
+            n /= 2;
+        }
+        ASSERT_EQ(::close(fd), 0);
+        // a new file can be made, but not one byte written into it
+        const std::string probe = ordner.Pfad("probe");
+        const int p = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(p, 0) << std::strerror(errno);
+        const ssize_t r = ::write(p, "x", 1);
+        const int fehler = errno;
+        ::close(p);
+        ::unlink(probe.c_str());
+        ASSERT_EQ(r, -1) << "the file system still has room";
+        ASSERT_EQ(fehler, ENOSPC) << std::strerror(fehler);
+    }
+
+    bool eingehängt = false;
+};
+
+TEST_F(VollesDateisystem, AlteDateienBleibenGanzUndDerFehlerWirdGemeldet) {
+    for (const Vollfall& fall : Vollfälle()) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator(ordner.pfad)) fs::remove_all(e.path());
+        fall.vorher(ordner);
+        ASSERT_NO_FATAL_FAILURE(Füllen());
+        const auto vorher = Bestand();
+        ASSERT_TRUE(vorher.count(FÜLLER));
+        meldungen.Texte.clear();
+        fall.schreiben();
         EXPECT_EQ(meldungen.Texte, fall.meldungen);
         EXPECT_EQ(Bestand(), vorher) << "a file was changed, or a new or temporary one left behind";
     }

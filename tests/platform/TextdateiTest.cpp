@@ -125,6 +125,26 @@ TEST_F(Textdateien, NichtDarstellbarerTextGanzInUtf8) {
     }
 }
 
+// A text whose Windows-1252 bytes the reader would take for something else is written in UTF-8:
+// bytes that are valid UTF-8 of other characters ("Ã©" would read as "é"), or that begin with
+// what the reader drops as a byte order mark. A text that itself begins with that mark keeps it.
+TEST_F(Textdateien, TextDessenWindows1252AndersGelesenWuerdeInUtf8) {
+    struct Fall { const char* name; std::string text, bytes; } fälle[] = {
+        {"wie UTF-8", "\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},
+        {"wie eine Marke in UTF-8", "\"\xC3\xAF\xC2\xBB\xC2\xBF\"\r\n", "\"\xC3\xAF\xC2\xBB\xC2\xBF\"\r\n"},
+        {"Marke am Anfang", "\xC3\xAF\xC2\xBB\xC2\xBFGr\xC3\xBC\xC3\x9F" "e", "\xC3\xAF\xC2\xBB\xC2\xBFGr\xC3\xBC\xC3\x9F" "e"},
+        {"Text mit Marke", "\xEF\xBB\xBF\xD0\x95", "\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x95"},
+        {"Windows-1252 bleibt", "Gr\xC3\xBC\xC3\x9F" "e \xC3\xAF\xC2\xBB\xC2\xBF", "Gr\xFC\xDF" "e \xEF\xBB\xBF"},
+    };
+    const std::string p = (ordner / "t.txt").string();
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Datei_Ersetzen(p, f.text));
+        EXPECT_EQ(Bytes(p), f.bytes);
+        EXPECT_EQ(Textdatei_Lesen(p), f.text);
+    }
+}
+
 // Up to the limit a file is read; one byte more and it counts as unreadable, without reading it.
 TEST_F(Textdateien, ZuGrosseDateiIstNichtLesbar) {
     const std::string p = Datei("gross.dat", "");
