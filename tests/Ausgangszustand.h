@@ -66,12 +66,21 @@ public:
     // After the test and its fixture are gone: what it left behind is put away, and a test that
     // left a message service installed or the working folder changed is told so.
     void OnTestEnd(const ::testing::TestInfo& info) override {
-        // a map window left loaded would make the next test's input form count as not open
-        if (FunkProg_Geladen()) FunkProg_Entladen();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->hide();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();  // the window system's answers to the hiding
+        {
+            // what a box's leave check says while its window goes is not for the next test
+            Meldungsrekorder still;
+            // a map window left loaded would make the next test's input form count as not open
+            if (FunkProg_Geladen()) FunkProg_Entladen();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) w->hide();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();  // the window system's answers to the hiding
+            // a window shown again would give the focus back to the box this test left it in, and
+            // the next test's first move would run that box's leave check
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (QWidget* f = w->focusWidget()) f->clearFocus();
+            QCoreApplication::processEvents();
+        }
         if (Meldungsdienst_Installiert() != nullptr) {
             ADD_FAILURE() << info.name() << " left a message service installed";
             Meldungsdienst_Setzen(nullptr);

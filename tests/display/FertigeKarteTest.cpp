@@ -26,6 +26,7 @@
 #include "../Warten.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -86,6 +87,8 @@ protected:
         Eingabe* e = Eingabe_Form();
         EXPECT_TRUE(e->isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+        // the statistical model, whatever an earlier use of the form left chosen (its time box)
+        Text_Setzen(e->BerMA, Sprachtexte[54]);
         const std::pair<const char*, const char*> boxen[] = {
             {"Fst_Name", "Richtfunk Nord"}, {"Deg1", "41"}, {"NSEW1", "N"}, {"Min1", "30"}, {"Sec1", "0"},
             {"Deg2", "81"}, {"NSEW2", "W"}, {"Min2", "36"}, {"Sec2", "0"}, {"TxAh", "50"}, {"RxAh", "10"},
@@ -97,6 +100,7 @@ protected:
             if (!w) continue;
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(w, QString::fromUtf8(text));
+            EXPECT_TRUE(meldungen.Texte.empty()) << name << ": " << meldungen.Texte.front();
         }
         e->Element("Fst_Name")->setFocus(Qt::TabFocusReason);
         return e;

@@ -66,6 +66,8 @@ class Neufärbung : public Kartenfenster_Test {
 protected:
     void SetUp() override {
         Kartenfenster_Test::SetUp();
+        // the view dialog keeps its last choice while the program runs: each test loads it afresh
+        Wahl_Bilder_Entladen();
         Ergebnisraster = {};
         Rasterlauf = {};
         auto& l = Laufparameter;

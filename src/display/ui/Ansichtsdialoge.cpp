@@ -236,9 +236,18 @@ void Wahl_Bilder::Command2_Click() {
     Darstellung_Aufbauen();
 }
 
+namespace {
+Wahl_Bilder* wahl_bilder = nullptr;
+}
+
 Wahl_Bilder& Wahl_Bilder_Fenster() {
-    static Wahl_Bilder* f = new Wahl_Bilder;
-    return *f;
+    if (!wahl_bilder) wahl_bilder = new Wahl_Bilder;
+    return *wahl_bilder;
+}
+
+void Wahl_Bilder_Entladen() {
+    delete wahl_bilder;
+    wahl_bilder = nullptr;
 }
 
 void Wahl_Bilder_Zeigen() { Fenster_Zeigen(&Wahl_Bilder_Fenster()); }

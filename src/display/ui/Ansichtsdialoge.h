@@ -66,6 +66,8 @@ public:
 DarstAusw& DarstAusw_Fenster();
 Regionen_Auswahl& Regionen_Auswahl_Fenster();
 Wahl_Bilder& Wahl_Bilder_Fenster();
+// For tests: unloads the dialog, so that the next use loads it afresh (option 1, station "1").
+void Wahl_Bilder_Entladen();
 
 // The button that deletes all markers: enabled when a marker is set, disabled when the map window
 // loads and when the markers are deleted.
