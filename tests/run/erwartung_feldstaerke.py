@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected site heights and cell values of whole runs on the sample terrain.
 
-Reads the sample tiles in data/sample itself (TOPO and MORPHO records of 5' blocks), builds the area
+Reads the sample tiles in data/sample and data/sample/Taunus itself (TOPO and MORPHO records of 5' blocks), builds the area
 grid, the path profiles and the cell positions from their rules, and evaluates the models with the
 independent transcriptions beside the engine tests (tests/engine/tervold_reference.py and
 tests/engine/erwartung_rifu.py). Nothing here comes from the program. Run from anywhere:
