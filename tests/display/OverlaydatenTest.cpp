@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -648,8 +649,9 @@ std::vector<Roh> Roh_Lesen(const std::string& pfad, size_t& länge) {
 
 TEST(Beispieldaten, LineFilesHoldWholeRecordsWithReferencePointsNearTheirVertices) {
     size_t dateien = 0;
+    for (const std::string& wurzel : {Beispiel, Beispiel + "/Taunus"})
     for (auto [ordner, endung] : {std::pair{"Bord_L", ".000"}, {"River", ".RIV"}, {"BWS", ".BWS"}, {"Coast", ".COA"}}) {
-        for (const auto& pfad : Overlaydateien_Liste(Beispiel, ordner, endung)) {
+        for (const auto& pfad : Overlaydateien_Liste(wurzel, ordner, endung)) {
             SCOPED_TRACE(pfad);
             ++dateien;
             size_t länge;
@@ -664,7 +666,7 @@ TEST(Beispieldaten, LineFilesHoldWholeRecordsWithReferencePointsNearTheirVertice
             }
         }
     }
-    EXPECT_GE(dateien, 5u);
+    EXPECT_GE(dateien, 9u);
 }
 
 TEST(Beispieldaten, LakeErieShoreAndTheNationalBorderLieWhereTheMapsShowThem) {
@@ -750,4 +752,47 @@ TEST(Beispieldaten, RegionsAreUsStatesWithTheirOutlines) {
     // Ohio's western border and its southern tip on the Ohio River
     EXPECT_NEAR(w, -84.82, 0.05);
     EXPECT_NEAR(s, 38.40, 0.05);
+}
+
+// The German sample area: the Main through Frankfurt, the large towns of the tile with GeoNames'
+// positions, and Germany as the one region (DCW has no outlines of the Länder).
+TEST(Beispieldaten, TaunusHasTheMainAtFrankfurtItsTownsAndGermanyAsItsRegion) {
+    const std::string taunus = Beispiel + "/Taunus";
+    TKartengebiet g;
+    g.Gebiet_West = 8.0;
+    g.Gebiet_Ost = 9.0;
+    g.Gebiet_Süd = 50.0;
+    g.Gebiet_Nord = 51.0;
+    double nächst = 1e9;
+    for (const auto& pfad : Overlaydateien_Liste(taunus, "River", ".RIV"))
+        Liniendatei_Lesen(pfad, g, [&](double b, double l) { nächst = std::min(nächst, Abstand_km(b, l, 50.1065, 8.6800)); });
+    EXPECT_LT(nächst, 0.5);  // the Main at Frankfurt's old bridge
+
+    std::map<std::string, std::pair<double, double>> städte;
+    for (const auto& pfad : Overlaydateien_Liste(taunus, "Town3", ".Ort")) {
+        auto o = Ort_Lesen(pfad);
+        ASSERT_EQ(o.köpfe.size(), 1u) << pfad;
+        städte[o.köpfe[0].Name] = {o.köpfe[0].Bezug_Breite, o.köpfe[0].Bezug_Länge};
+    }
+    ASSERT_EQ(städte.count("Frankfurt am Main"), 1u);
+    EXPECT_NEAR(städte["Frankfurt am Main"].first, 50.11552, 1e-5);
+    EXPECT_NEAR(städte["Frankfurt am Main"].second, 8.68417, 1e-5);
+    EXPECT_EQ(städte.count("Wiesbaden"), 1u);
+    for (const auto& [name, p] : städte) {  // only the places on the tile
+        EXPECT_GE(p.first, 50.0) << name;
+        EXPECT_LT(p.second, 9.0) << name;
+    }
+
+    Pfade = {};
+    Pfade.Datenpfad = taunus;
+    Regionen_Einlesen();
+    ASSERT_EQ(Regionsliste.Regionen_Anzahl, 1);
+    EXPECT_EQ(Regionsliste.Regionen_Namen[1], "Deutschland");
+    double w = 1e9, n = -1e9;
+    auto b = Regionsdatei_Lesen(Regionsdatei_Pfad(taunus, 1), [](const std::string&) {},
+                                [&](double br, double l) { w = std::min(w, l); n = std::max(n, br); });
+    EXPECT_EQ(b.Status, Lesestatus::Vollständig);
+    EXPECT_NEAR(w, 5.87, 0.05);   // west of Aachen
+    EXPECT_NEAR(n, 55.06, 0.05);  // its northern end
+    Pfade = {};
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected site heights and cell values of whole runs on the sample terrain.
 
-Reads the sample tiles in data/sample itself (TOPO and MORPHO records of 5' blocks), builds the area
+Reads the sample tiles in data/sample and data/sample/Taunus itself (TOPO and MORPHO records of 5' blocks), builds the area
 grid, the path profiles and the cell positions from their rules, and evaluates the models with the
 independent transcriptions beside the engine tests (tests/engine/tervold_reference.py and
 tests/engine/erwartung_rifu.py). Nothing here comes from the program. Run from anywhere:
@@ -16,7 +16,8 @@ import os
 import struct
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATEN = os.path.join(ROOT, "data", "sample")
+DATEN = os.path.join(ROOT, "data", "sample")          # the two US areas
+TAUNUS = os.path.join(ROOT, "data", "sample", "Taunus")  # the German area (6" tiles)
 
 
 def laden(name, pfad):
@@ -49,10 +50,15 @@ def laengenteil(lam):
     return ("W%03d" % -lam) if lam < 0 else ("E%03d" % lam)
 
 
+def art_der_kachel(phi):
+    """3 for the 3" x 3" kind, 6 for the 6" x 3" kind from 50 N on."""
+    assert 0 <= phi < 90, "only northern tiles are handled here"
+    return 6 if phi >= 50 else 3
+
+
 def kachelpfad(art, lam, phi):
-    assert 0 <= phi < 50, "only northern 3-second tiles are handled here"
     l = laengenteil(lam)
-    endung = {"TOPO": "33E", "MORPHO": "33M"}[art]
+    endung = "%d3%s" % (art_der_kachel(phi), {"TOPO": "E", "MORPHO": "M"}[art])
     return os.path.join(DATEN, art, l, "%sN%02d.%s" % (l, phi, endung))
 
 
@@ -60,37 +66,46 @@ _saetze = {}
 
 
 def satz(art, lam, phi, nummer):
-    """Record 1..144 of a tile: 101 x 101 little-endian 16-bit samples, columns fastest."""
-    schluessel = (art, lam, phi, nummer)
+    """Record 1..144 of a tile: 101 rows of 101 (3") or 51 (6") little-endian 16-bit samples,
+    columns fastest."""
+    schluessel = (DATEN, art, lam, phi, nummer)
     if schluessel not in _saetze:
+        spalten = 300 // art_der_kachel(phi) + 1
+        laenge = 2 * spalten * 101
         with open(kachelpfad(art, lam, phi), "rb") as f:
-            f.seek((nummer - 1) * 20402)
-            _saetze[schluessel] = struct.unpack("<10201h", f.read(20402))
+            f.seek((nummer - 1) * laenge)
+            _saetze[schluessel] = struct.unpack("<%dh" % (spalten * 101), f.read(laenge))
     return _saetze[schluessel]
 
 
 def probe(art, lam, phi, zeile, spalte):
-    """Sample at row and column of the whole tile (0..1199 from its south-west corner)."""
+    """Sample at row and column of the whole tile (from its south-west corner; columns of the
+    tile's own spacing, 0..1199 or 0..599). The tile's east edge is the last block's last column."""
+    k = art_der_kachel(phi)
+    je_block = 300 // k
     g, v = divmod(zeile, 100)
-    h, t = divmod(spalte, 100)
-    return satz(art, lam, phi, g * 12 + h + 1)[v * 101 + t]
+    h, t = divmod(spalte, je_block)
+    if h == 12:
+        h, t = 11, je_block
+    return satz(art, lam, phi, g * 12 + h + 1)[v * (je_block + 1) + t]
 
 
 # ---------------------------------------------------------------- single-point height
 
 def gelaendehoehe_punkt(lat, lon):
     lam, phi = math.floor(lon), math.floor(lat)
+    k = art_der_kachel(phi)
     d = math.floor((lat - phi) * 3600 + 0.5)
     c = math.floor((lon - lam) * 3600 + 0.5)
     d, c = min(d, 3599), min(c, 3599)
     g, h = d // 300 + 1, c // 300 + 1
     rec = satz("TOPO", lam, phi, (g - 1) * 12 + h)
-    t = (c - (h - 1) * 300) // 3
+    t = (c - (h - 1) * 300) // k
     v = (d - (g - 1) * 300) // 3
-    z = lambda x, y: rec[y * 101 + x]
+    z = lambda x, y: rec[y * (300 // k + 1) + x]
     z00, z10, z01, z11 = z(t, v), z(t + 1, v), z(t, v + 1), z(t + 1, v + 1)
     assert -9999 not in (z00, z10, z01, z11)
-    fx = ((lon - lam) * 3600 - ((h - 1) * 300 + t * 3)) / 3
+    fx = ((lon - lam) * 3600 - ((h - 1) * 300 + t * k)) / k
     fy = ((lat - phi) * 3600 - ((g - 1) * 300 + 3 * v)) / 3
     sued = f32(z00 + (z10 - z00) * fx)
     nord = f32(z01 + (z11 - z01) * fx)
@@ -116,17 +131,36 @@ class Raster:
         lam0 = math.floor(w)
         c0 = math.floor((w - lam0) * 12) + 1
         self.phi0, self.lam0 = phi0, lam0
+        self.art = art_der_kachel(phi0)
         self.zeile0, self.spalte0 = (r0 - 1) * 100, (c0 - 1) * 100
         self.ursprung_breite = phi0 + (r0 - 1) * 5 / 60
         self.ursprung_laenge = lam0 + (c0 - 1) * 5 / 60
-        # 3-second tiles: a grid step of k seconds takes every (k / 3)-th sample
-        self.fr, self.fc = self.s_lat // 3, self.s_lon // 3
+        # a grid step of k seconds takes every (k / 3)-th row and every (k / spacing)-th column; a
+        # 6" tile at a 3" step gets a column between each two, the mean of its neighbours rounded down
+        self.fr, self.fc = self.s_lat // 3, max(self.s_lon // self.art, 1)
 
     def wert(self, art, r, c):
-        zeile, spalte = self.zeile0 + r * self.fr, self.spalte0 + c * self.fc
-        assert zeile < 1200 and spalte < 1200, "the area must lie in one tile"
+        zeile = self.zeile0 + r * self.fr
         lam = self.lam0 - 360 if self.lam0 > 180 else self.lam0
-        return probe(art, lam, self.phi0, zeile, spalte)
+        if self.art == 3:
+            spalte = self.spalte0 + c * self.fc
+            assert zeile < 1200 and spalte < 1200, "the area must lie in one tile"
+            return probe(art, lam, self.phi0, zeile, spalte)
+        erste = self.spalte0 // 2  # the first block's first column, 6" spacing
+        if self.s_lon != 3:
+            spalte = erste + c * self.fc
+            assert zeile < 1200 and spalte < 600, "the area must lie in one tile"
+            return probe(art, lam, self.phi0, zeile, spalte)
+        m, zwischen = divmod(c, 2)
+        assert zeile < 1200 and erste + m < 600, "the area must lie in one tile"
+        links = probe(art, lam, self.phi0, zeile, erste + m)
+        if not zwischen or art == "MORPHO":
+            return links
+        # the record's own next column: the block's last one repeats the next block's first
+        g, v = divmod(zeile, 100)
+        h, t = divmod(erste + m, 50)
+        rechts = satz(art, lam, self.phi0, g * 12 + h + 1)[v * 51 + t + 1]
+        return (rechts + links) // 2
 
     def hoehe_morpho(self, lat, lon):
         L = lon
@@ -230,6 +264,23 @@ class Lauf:
 
 ZELLEN = [(328, 295), (340, 301), (1, 1), (655, 589), (202, 100), (499, 460), (70, 520)]  # cells of the step-3 walk
 
+def taunus():
+    """The demo's station: Grosser Feldberg, 50 13' 54" N 8 27' 27" E, 50 m mast, 100 MHz, 10 kW
+    ERP (40 dBW), receiving antenna 10 m, 50 %, side 50 km."""
+    global DATEN
+    alt, DATEN = DATEN, TAUNUS
+    try:
+        fb = Lauf(50 + 13 / 60 + 54 / 3600, 8 + 27 / 60 + 27 / 3600, 50.0)
+        print("Grosser Feldberg: site height", fb.standort, "grid steps", fb.raster.s_lat, fb.raster.s_lon,
+              "profile step", fb.schritt)
+        print("Tervold Modell, 100 MHz, 40 dBW, 50 m / 10 m, 50 %:")
+        for x, y in ZELLEN:
+            b, l, e, d = fb.tervold(x, y, 40.0, 50.0, 10.0, 100, 50)
+            print("  cell %3d %3d  %.15g %.15g  d %8.4f km  E %.4f" % (x, y, b, l, d, e))
+    finally:
+        DATEN = alt
+
+
 if __name__ == "__main__":
     # the run file of the start-up tests: Cleveland Parma, 41 23' N, 81 41' W
     cle = Lauf(41 + 23 / 60, -(81 + 41 / 60), 50.0)
@@ -242,3 +293,4 @@ if __name__ == "__main__":
     for x, y in ZELLEN:
         b, l, e, d, typ = cle.rifu(x, y, 20.0, 30.0, 2.0, 2000)
         print("  cell %3d %3d  %.15g %.15g  d %8.4f km  pfd %.4f  %s" % (x, y, b, l, d, e, typ))
+    taunus()

@@ -19,6 +19,7 @@
 #include "../engine/Kachelhelfer.h"
 #include "Arbeitsordner.h"
 #include "display/ui/FunkProg.h"
+#include "engine/Geländeraster.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -570,6 +571,40 @@ TEST_F(Laufdatei_Start, RiFuFlussdichtenEinzelnerZellenWieDasReferenzskript) {
                                     {202, 100, 41.5162486039557, -81.7986746501243, -75.5606},   // sub-path
                                     {499, 460, 41.2694471988615, -81.5273918281403, -73.2569},   // sub-path
                                     {70, 520, 41.2281876229427, -81.9184651273703, -138.7154}}); // transhorizon
+}
+
+// The demo's station on the German sample area: a 6" x 3" tile north of 50 N, loaded at a 3" column
+// step with a column between each two. Site height and cells from tests/run/erwartung_feldstaerke.py
+// (its Taunus part), which reads the tile itself.
+TEST_F(Laufdatei_Start, FeldbergImTaunusAufDerSechsSekundenKachelBisZurFertigenKarte) {
+    ordner.Schreiben("Language.dat", Sprachdatei());
+    ordner.Schreiben("Quor.ini", WERKS_INI);
+    ordner.Schreiben("Quor.pat", "\"" QUOR_SOURCE_DIR "/data/sample/Taunus\"\r\n\"\"\r\n\"" + ordner.Pfad("Ergebnisse") + "\"\r\n");
+    ordner.Schreiben("feldberg.txt", Als_Datei({"Großer Feldberg", "50", "N", "13", "54", "8", "E", "27", "27", "50", "10", "",
+                                                "100", "10", "kW", "0", "0", "E", "ND", "", "000ND00", "0", "ND", "",
+                                                "000ND00", "0", "Tervold Modell", "50", "48", "54", "66", "50"}));
+    ASSERT_EQ(Programmstart_Ablauf(ordner.Pfad("feldberg.txt")), -1);
+    EXPECT_TRUE(meldungen.Texte.empty());
+    ASSERT_TRUE(FunkProg_Geladen());
+    const auto& f = Funkstelle;
+    EXPECT_EQ(FunkProg_Fenster()->FPTxNam->text(), "Großer Feldberg");
+    EXPECT_NEAR(f.Breite_Dezimal[0], 50 + 13.0 / 60 + 54.0 / 3600, 1e-12);
+    EXPECT_NEAR(f.Länge_Dezimal[0], 8 + 27.0 / 60 + 27.0 / 3600, 1e-12);
+    // the summit sample of 885 m lies on a 3" column between two of the 6" tile; the point takes
+    // the mean of the samples east and west of it
+    EXPECT_EQ(f.Geländehöhe_Standort[0], 880);
+    EXPECT_NEAR(f.ERP_Funkstelle[0], 40.0, 1e-12);  // 10 kW
+    QTest::mouseClick(FunkProg_Fenster()->SePosM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Anzeigezustand.Ergebnis_Fertig == JA; }, 120000));
+    EXPECT_TRUE(meldungen.Texte.empty());
+    EXPECT_EQ(Geländeraster.Rasterschritt_Länge, 3);
+    Gepinnte_Zellen_Prüfen(ordner, {{328, 295, 50.2309812393987, 8.4575, 139.3587},  // free space
+                                    {340, 301, 50.2268679665173, 8.47035679647422, 116.4003},
+                                    {1, 1, 50.4319663188647, 8.10563553802296, 71.5591},
+                                    {655, 589, 50.0289426212771, 8.80640307145333, 75.1092},
+                                    {202, 100, 50.3645609757794, 8.32211228672767, 70.2180},
+                                    {499, 460, 50.1177422694393, 8.64029160814743, 86.7939},
+                                    {70, 520, 50.0764339851265, 8.18194648095375, 77.0119}});
 }
 
 // A frequency far above what the fixed-link model was made for drives its transmission loss out of

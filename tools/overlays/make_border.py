@@ -5,12 +5,18 @@ Sources (development time only; the output is committed and nothing reads these 
 run time):
   - GSHHG 2.3.7 shorelines, WDBII borders and rivers through GMT 6 (Debian gmt, gmt-gshhg-high):
     `gmt coast -Dh ... -M` prints the segments of the high-resolution set.
-  - DCW-GMT 2.1.1 (Debian gmt-dcw): US state outlines, `gmt coast -EUS.<st> -M`.
-  - GeoNames cities1000 cut for the north-east of the USA (see shared data README), CC-BY 3.0.
+  - DCW-GMT 2.1.1 (Debian gmt-dcw): country and state outlines, `gmt coast -E<code> -M`.
+  - GeoNames cities1000 cuts of the sample areas (see shared data README), CC-BY 3.0.
 
-Usage: make_border.py PLACES_FILE OUTPUT_BORDER_FOLDER
+Usage: make_border.py PLACES_FILE OUTPUT_BORDER_FOLDER --tile N50E008 [--tile ...]
+                      [--region CODE=NAME ...]
+
+Each --tile names a 1 deg x 1 deg terrain tile by its south-west corner; the overlays cover it with a
+margin of 1.5 deg of longitude and 1 deg of latitude. Each --region takes the outline of a DCW-GMT
+country (DE) or state (US.OH) and lists it under NAME, in the order given.
 """
 
+import argparse
 import math
 import os
 import re
@@ -22,13 +28,11 @@ import tempfile
 
 PI = 3.14159265358979  # the value the program converts radians with
 
-# The two sample areas (1 deg x 1 deg tiles) with a margin of 1.5 deg of longitude and 1 deg of
-# latitude, enough for a map of 200 km side placed anywhere on a tile.
-AREAS = [
-    # west, east, south, north
-    (-73.5, -69.5, 43.0, 46.0),  # 44-45 N, 72-71 W, White Mountains
-    (-83.5, -79.5, 40.0, 43.0),  # 41-42 N, 82-81 W, Lake Erie shore
-]
+# The areas: 1 deg x 1 deg tiles with a margin of 1.5 deg of longitude and 1 deg of latitude, enough
+# for a map of 200 km side placed anywhere on a tile. Set from the command line.
+MARGIN_LON = 1.5
+MARGIN_LAT = 1.0
+AREAS = []  # (west, east, south, north)
 
 # Largest distance between neighbouring vertices of a line, degrees. The map draws only between
 # vertices on the map, so long straight pieces (the 45th parallel border) are divided.
@@ -42,9 +46,7 @@ MAX_EXTENT_LON = 0.45
 # outside every area the program computes here.
 SEPARATOR = (0.0, -90.0)
 
-US_STATES = [("NH", "New Hampshire"), ("VT", "Vermont"), ("ME", "Maine"),
-             ("OH", "Ohio"), ("PA", "Pennsylvania"), ("NY", "New York")]
-# Douglas-Peucker tolerance for the state outlines (the DCW coast of Maine alone has 48 000 points).
+# Douglas-Peucker tolerance for the outlines (the DCW coast of Maine alone has 48 000 points).
 REGION_TOLERANCE = "0.05k"
 
 # Population classes of the towns; smaller places are villages.
@@ -258,17 +260,17 @@ def write_villages(border, places):
     return counts
 
 
-def write_regions(border, workdir):
+def write_regions(border, workdir, regions):
     names = os.path.join(border, "Regions")
     outlines = os.path.join(border, "Regionen")
     os.makedirs(names)
     os.makedirs(outlines)
     env = dict(os.environ, GMT_USERDIR=workdir, GMT_TMPDIR=workdir)
     sizes = []
-    for i, (code, name) in enumerate(US_STATES, start=1):
-        # the main outline of the state; islands are left out, since a region file has no way to
+    for i, (code, name) in enumerate(regions, start=1):
+        # the main outline of the country or state; islands are left out, since a region file has no way to
         # separate one ring from the next
-        ring = max((pts for _, pts in gmt_segments([f"-EUS.{code}"], workdir)), key=len)
+        ring = max((pts for _, pts in gmt_segments([f"-E{code}"], workdir)), key=len)
         text = "\n".join(f"{x:.6f}\t{y:.6f}" for x, y in ring) + "\n"
         out = subprocess.run(["gmt", "simplify", f"-T{REGION_TOLERANCE}", "-fg", "--GMT_HISTORY=false"],
                              input=text, cwd=workdir, env=env, check=True, capture_output=True,
@@ -285,10 +287,32 @@ def write_regions(border, workdir):
 
 # ---------------------------------------------------------------------------- main
 
+def tile_area(tile):
+    m = re.fullmatch(r"([NS])(\d\d)([EW])(\d\d\d)", tile)
+    if not m:
+        sys.exit(f"--tile {tile}: a tile is named like N50E008 or N41W082")
+    lat = int(m.group(2)) * (1 if m.group(1) == "N" else -1)
+    lon = int(m.group(4)) * (1 if m.group(3) == "E" else -1)
+    return (lon - MARGIN_LON, lon + 1 + MARGIN_LON, lat - MARGIN_LAT, lat + 1 + MARGIN_LAT)
+
+
+def region_arg(text):
+    code, _, name = text.partition("=")
+    if not re.fullmatch(r"[A-Z]{2}(\.[A-Z0-9]{1,3})?", code) or not name or '"' in name:
+        sys.exit(f"--region {text}: give CODE=NAME, for example DE=Deutschland or US.OH=Ohio")
+    return code, name
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    places_file, border = sys.argv[1], sys.argv[2]
+    ap = argparse.ArgumentParser(description="Builds the overlay tree of the sample areas.")
+    ap.add_argument("places_file")
+    ap.add_argument("border")
+    ap.add_argument("--tile", action="append", required=True)
+    ap.add_argument("--region", action="append", default=[])
+    a = ap.parse_args()
+    AREAS[:] = [tile_area(t) for t in a.tile]
+    regions = [region_arg(r) for r in a.region]
+    places_file, border = a.places_file, a.border
     if os.path.exists(border):
         shutil.rmtree(border)
     os.makedirs(border)
@@ -315,7 +339,7 @@ def main():
         places = read_places(places_file)
         print("towns by size:", write_towns(border, places))
         print("villages files:", write_villages(border, places))
-        for name, before, after in write_regions(border, workdir):
+        for name, before, after in write_regions(border, workdir, regions):
             print(f"region {name}: {before} points, {after} after simplification")
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
