@@ -211,7 +211,7 @@ TEST_F(Durchgangskette, SetUpOfTheTwoStationCase) {
     // the first station's files, not the one-station names
     EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "FROM_POLYGON00.dbf", "FROM_POLYGON00.shp",
-                                     "FROM_POLYGON00.shx"}));
+                                     "FROM_POLYGON00.shx", "FROM_POLYGON00.prj", "FROM_POLYGON00.cpg"}));
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_FALSE(f->Timer2->isActive());
     EXPECT_FALSE(f->Timer3->isActive());
@@ -311,10 +311,13 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
 
     EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "Quor01.dat", "FROM_POLYGON00.dbf",
-                                     "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON01.dbf",
-                                     "FROM_POLYGON01.shp", "FROM_POLYGON01.shx", "FROM_POLYGON_interferer.dbf",
-                                     "FROM_POLYGON_interferer.shp", "FROM_POLYGON_interferer.shx",
-                                     "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_Sum.shp", "FROM_POLYGON_Sum.shx",
+                                     "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON00.prj",
+                                     "FROM_POLYGON00.cpg", "FROM_POLYGON01.dbf", "FROM_POLYGON01.shp",
+                                     "FROM_POLYGON01.shx", "FROM_POLYGON01.prj", "FROM_POLYGON01.cpg",
+                                     "FROM_POLYGON_interferer.dbf", "FROM_POLYGON_interferer.shp",
+                                     "FROM_POLYGON_interferer.shx", "FROM_POLYGON_interferer.prj",
+                                     "FROM_POLYGON_interferer.cpg", "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_Sum.shp",
+                                     "FROM_POLYGON_Sum.shx", "FROM_POLYGON_Sum.prj", "FROM_POLYGON_Sum.cpg",
                                      "Quor_00_values.BMP", "Quor_01_values.BMP", "Quor_only_values.BMP",
                                      "QUOR_interfere_values.BMP", "QUOR_sum_values.BMP"}));
 
