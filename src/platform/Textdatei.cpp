@@ -199,7 +199,9 @@ bool Alles_Schreiben(int fd, std::string_view b) {
 
 }  // namespace
 
-bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
+namespace {
+
+bool Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt, bool auf_die_platte) {
     if (angelegt) *angelegt = false;
     std::string tmp;
     int fd = -1;
@@ -211,13 +213,15 @@ bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool*
     }
     if (fd < 0) return false;
     if (angelegt) *angelegt = true;
-    bool gut = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt));
-    gut = ::fsync(fd) == 0 && gut;
+    bool gut = Alles_Schreiben(fd, bytes);
+    if (auf_die_platte) gut = ::fsync(fd) == 0 && gut;
     gut = ::close(fd) == 0 && gut;
+    // the rename replaces a link of the target's name; it never writes where the link points
     if (!gut || std::rename(tmp.c_str(), pfad.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
+    if (!auf_die_platte) return true;
     // the rename itself reaches the disk with the folder
     std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
     const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -227,3 +231,35 @@ bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool*
     }
     return true;
 }
+
+}  // namespace
+
+bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
+    return Ersetzen(pfad, Textdatei_Bytes(utf8_inhalt), angelegt, true);
+}
+
+bool Ergebnisdatei_Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt) {
+    return Ersetzen(pfad, bytes, angelegt, false);
+}
+
+int Ergebnisdatei_Anlegen(const std::string& pfad, bool auch_lesen) {
+    // Whatever has the name goes first: an earlier file, or a link, which would otherwise lead the
+    // writes out of the folder. The new file is then made exclusively, so that a link put there in
+    // the meantime is not followed either (the open fails instead). What cannot be removed (a
+    // folder of that name) makes the open fail.
+    ::unlink(pfad.c_str());
+    for (;;) {
+        const int fd = ::open(pfad.c_str(), (auch_lesen ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0666);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+int Ergebnisdatei_Öffnen(const std::string& pfad, bool schreiben) {
+    for (;;) {
+        const int fd = ::open(pfad.c_str(), (schreiben ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+void Ergebnisdatei_Entfernen(const std::string& pfad) { ::unlink(pfad.c_str()); }

@@ -43,3 +43,16 @@ std::vector<std::string> Zeilen(std::string_view text);
 // `angelegt` then tells whether the temporary file could be created at all.
 std::string Mit_CRLF(std::string_view text);
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt = nullptr);
+
+// Result files of a run (corner file, values files, shapefiles, pictures): never written through a
+// link in the last piece of their path (a link to a folder above them is followed as usual).
+// Ergebnisdatei_Ersetzen writes whole bytes as Datei_Ersetzen does (a temporary file renamed over
+// the target, which replaces a link of that name), without waiting for the disk: a killed program
+// leaves the old file or the new one. Ergebnisdatei_Anlegen makes the file that a pass writes as
+// it goes: whatever had the name is removed first, the new file is created exclusively; returns
+// the descriptor or -1. Ergebnisdatei_Öffnen opens an existing one again (-1 for a link).
+bool Ergebnisdatei_Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt = nullptr);
+int Ergebnisdatei_Anlegen(const std::string& pfad, bool auch_lesen);
+int Ergebnisdatei_Öffnen(const std::string& pfad, bool schreiben);
+// Removes a result file or a link of its name (a link's target is left alone); no file is no fault.
+void Ergebnisdatei_Entfernen(const std::string& pfad);

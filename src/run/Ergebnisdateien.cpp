@@ -3,10 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
+#include "run/Mehrfachlauf.h"
+#include "run/Shapeausgabe.h"
+#include "run/Stationslauf.h"
 #include "startup/Koordinatentexte.h"
 #include "startup/Records.h"
 
@@ -94,18 +98,12 @@ void Eckdatei_Schreiben(bool mehrere_Funkstellen) {
     zeilen[4] = "The representation is " + Format(Bildschirmmaße.Bildbreite, "###0") + " times " +
                 Format(Bildschirmmaße.Bildhöhe, "###0") + " pixels.";
 
-    std::string pfad = Pfade.Ergebnispfad + "/Corners.txt";
-    std::FILE* f = std::fopen(pfad.c_str(), "wb");
-    if (!f) {
-        Meldung(Dateimeldung(267, "Corners.txt", mehrere_Funkstellen));
-        return;
-    }
     std::string text;
     for (const std::string& z : zeilen) text += z + "\r\n";
-    const std::string b = Textdatei_Bytes(text);
-    bool gut = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    if (std::fclose(f) != 0) gut = false;
-    if (!gut) Meldung(Dateimeldung(275, "Corners.txt", mehrere_Funkstellen));
+    // written whole under a name of its own and renamed: never a part of it, never through a link
+    bool angelegt = false;
+    if (!Ergebnisdatei_Ersetzen(Pfade.Ergebnispfad + "/Corners.txt", Textdatei_Bytes(text), &angelegt))
+        Meldung(Dateimeldung(angelegt ? 275 : 267, "Corners.txt", mehrere_Funkstellen));
 }
 
 void Wertedatei_Öffnen(bool mehrere_Funkstellen, int16_t funkstelle) {
@@ -114,7 +112,9 @@ void Wertedatei_Öffnen(bool mehrere_Funkstellen, int16_t funkstelle) {
     Wertedatei.name = mehrere_Funkstellen ? "Quor" + Format(funkstelle, "00") + ".dat" : "Quor.dat";
     Wertedatei.mit_punkt = mehrere_Funkstellen;
     std::string pfad = Pfade.Ergebnispfad + "/" + Wertedatei.name;
-    Wertedatei.f = std::fopen(pfad.c_str(), "wb");
+    const int fd = Ergebnisdatei_Anlegen(pfad, false);
+    Wertedatei.f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !Wertedatei.f) ::close(fd);
     if (!Wertedatei.f) {
         Rasterlauf.Wertedatei_Offen = NEIN;
         Meldung(Dateimeldung(267, Wertedatei.name, Wertedatei.mit_punkt));
@@ -157,6 +157,35 @@ std::string Wertezeile(double lat, double lon, float wert) {
     char buf[160];
     char* o = Zeile_Schreiben(buf, lat, lon, wert);
     return std::string(buf, o);
+}
+
+void Laufergebnisse_Entfernen() {
+    const std::string& ordner = Pfade.Ergebnispfad;
+    auto weg = [&](const std::string& pfad) { Ergebnisdatei_Entfernen(pfad); };
+    auto bild = [&](const std::string& bmp, const std::string& jpg) { weg(bmp); weg(jpg); };
+    auto shape = [&](Shapelauf lauf, int16_t station) {
+        for (const char* endung : SHAPE_ENDUNGEN) weg(ordner + "/" + Shape_Basisname(lauf, station) + endung);
+    };
+    weg(ordner + "/Corners.txt");
+    bild(Letztes_Wertebild_Datei("BMP"), Letztes_Wertebild_Datei("JPG"));
+    const int16_t n = Laufparameter.Anzahl_Funkstellen;
+    if (n < 2) {
+        weg(ordner + "/Quor.dat");
+        shape(Shapelauf::Einzelstation, 0);
+        bild(Wertebild_Datei(0, "BMP"), Wertebild_Datei(0, "JPG"));
+        return;
+    }
+    for (int16_t p = 0; p < n && p < MAX_FUNKSTELLEN; ++p) {
+        weg(ordner + "/Quor" + Format(p, "00") + ".dat");
+        shape(Shapelauf::Station, p);
+        bild(Wertebild_Datei(p, "BMP"), Wertebild_Datei(p, "JPG"));
+    }
+    if (Laufparameter.Gleiche_Frequenz == JA) {
+        shape(Shapelauf::Störung, 0);
+        bild(Störungsbild_Datei("BMP"), Störungsbild_Datei("JPG"));
+    }
+    shape(Shapelauf::Stärkster_Wert, 0);
+    bild(Maximumbild_Datei("BMP"), Maximumbild_Datei("JPG"));
 }
 
 int16_t Wertklasse(float wert) {

@@ -31,6 +31,13 @@ void Wertedatei_Schließen();
 // 7 significant digits, trailing zeros dropped, a leading zero before the point, commas between.
 std::string Wertezeile(double lat, double lon, float wert);
 
+// The result files of the run about to be set up that an earlier run left in Pfade.Ergebnispfad:
+// Corners.txt, and of every pass this run has (by Anzahl_Funkstellen and Gleiche_Frequenz) its
+// values file, its shapefile with the files beside it and its pictures in both formats, with
+// Quor_only_values. The run writes them all anew; removed before it starts, a run that is killed
+// leaves only what it wrote itself. A link of such a name is removed, not what it points to.
+void Laufergebnisse_Entfernen();
+
 // Colour class of a value by the three thresholds of Laufparameter (single precision):
 // below T1 1, below T2 2, below T3 3, else 4.
 int16_t Wertklasse(float wert);

@@ -5,9 +5,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <locale.h>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
@@ -48,9 +51,19 @@ void Fehler(Datei* d) {
     }
 }
 
+// A file the library creates replaces whatever had its name, a link too, and one it opens again is
+// never reached through a link: the pass's files stay in the results folder.
 SAFile H_Öffnen(const char* name, const char* art) {
-    std::FILE* f = std::fopen(name, art);
-    if (!f) return nullptr;
+    const bool plus = std::strchr(art, '+') != nullptr;
+    int fd = -1;
+    if (art[0] == 'w') fd = Ergebnisdatei_Anlegen(name, plus);
+    else if (art[0] == 'r') fd = Ergebnisdatei_Öffnen(name, plus);
+    if (fd < 0) return nullptr;
+    std::FILE* f = fdopen(fd, art);
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     auto* d = new Datei{f, std::filesystem::path(name).filename().string(), Neue_Dateien_Melden_An};
     d->ort_bekannt = art[0] != 'a';
@@ -163,6 +176,92 @@ SHPObject* Quadrat(int typ) {
 Fehlerstand Dbf_Stand, Shp_Stand;
 bool Schreibfehler_Gemeldet = false;
 
+// The library brings the headers (record counts, the .shx index) up to date only at the close: a
+// run that is killed would leave a shapefile of no records. So they are written here as well, for
+// the records written so far, once Kopfabstand has passed since the last time (the clock is asked
+// every KOPF_PRÜFEN_ALLE records). The library's own SHPWriteHeader would write the whole index
+// every time and the headers before the records they count; here only the index entries that
+// are new are added, and every file's data reaches it before any header that counts it. The
+// table goes first, so that a kill between the steps leaves it with at least the shapes' records.
+constexpr int32_t KOPF_PRÜFEN_ALLE = 64;
+std::chrono::steady_clock::duration Kopfabstand = std::chrono::seconds(1);
+std::chrono::steady_clock::time_point Letzter_Kopf;
+int32_t Seit_Kopfprüfung = 0;
+int32_t Index_Geschrieben = 0;  // records whose .shx entry is in the file
+
+void Groß_Setzen(unsigned char* p, uint32_t v) {
+    p[0] = static_cast<unsigned char>(v >> 24); p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);  p[3] = static_cast<unsigned char>(v);
+}
+void Klein_Setzen(unsigned char* p, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// The 100-byte header of the .shp and the .shx as the library writes it, with the file's length
+// in 16-bit words.
+void Shapekopf(const SHPInfo& s, uint32_t wörter, unsigned char (&k)[100]) {
+    std::memset(k, 0, sizeof k);
+    Groß_Setzen(k, 9994);
+    Groß_Setzen(k + 24, wörter);
+    Klein_Setzen(k + 28, 1000, 4);
+    Klein_Setzen(k + 32, static_cast<uint32_t>(s.nShapeType), 4);
+    const double grenzen[8] = {s.adBoundsMin[0], s.adBoundsMin[1], s.adBoundsMax[0], s.adBoundsMax[1],
+                               s.adBoundsMin[2], s.adBoundsMax[2], s.adBoundsMin[3], s.adBoundsMax[3]};
+    for (int i = 0; i < 8; ++i) {
+        uint64_t b;
+        std::memcpy(&b, &grenzen[i], sizeof b);
+        Klein_Setzen(k + 36 + 8 * i, b, 8);
+    }
+}
+
+void Köpfe_Schreiben() {
+    SHPInfo& s = *Shapeausgabe.Shp_Handle;
+    const SAHooks& h = s.sHooks;
+    // the table's pending record, its header and a flush
+    DBFUpdateHeader(Shapeausgabe.Dbf_Handle);
+    h.FFlush(s.fpSHP);
+    // the new index entries behind those already there
+    unsigned char puffer[8 * 512];
+    h.FSeek(s.fpSHX, 100 + 8 * static_cast<SAOffset>(Index_Geschrieben), SEEK_SET);
+    while (Index_Geschrieben < s.nRecords) {
+        int n = 0;
+        for (; n < 512 && Index_Geschrieben < s.nRecords; ++n, ++Index_Geschrieben) {
+            Groß_Setzen(puffer + 8 * n, s.panRecOffset[Index_Geschrieben] / 2);
+            Groß_Setzen(puffer + 8 * n + 4, s.panRecSize[Index_Geschrieben] / 2);
+        }
+        h.FWrite(puffer, 8, static_cast<SAOffset>(n), s.fpSHX);
+    }
+    h.FFlush(s.fpSHX);
+    unsigned char kopf[100];
+    Shapekopf(s, s.nFileSize / 2, kopf);
+    h.FSeek(s.fpSHP, 0, SEEK_SET);
+    h.FWrite(kopf, sizeof kopf, 1, s.fpSHP);
+    h.FFlush(s.fpSHP);
+    Shapekopf(s, static_cast<uint32_t>(100 + 8 * s.nRecords) / 2, kopf);
+    h.FSeek(s.fpSHX, 0, SEEK_SET);
+    h.FWrite(kopf, sizeof kopf, 1, s.fpSHX);
+    h.FFlush(s.fpSHX);
+}
+
+void Köpfe_Wenn_Fällig() {
+    Seit_Kopfprüfung = 0;
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - Letzter_Kopf < Kopfabstand) return;
+    Köpfe_Schreiben();
+    Letzter_Kopf = jetzt;
+}
+
+// The coordinates are UTM zone 32 on WGS 84 (UTM32_Reihe); the texts of the table are Windows-1252
+// (and its header says so: language driver 87).
+constexpr const char* UTM32_WKT =
+    "PROJCS[\"WGS_1984_UTM_Zone_32N\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\","
+    "SPHEROID[\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],"
+    "UNIT[\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],"
+    "PARAMETER[\"False_Easting\",500000.0],PARAMETER[\"False_Northing\",0.0],"
+    "PARAMETER[\"Central_Meridian\",9.0],PARAMETER[\"Scale_Factor\",0.9996],"
+    "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]";
+constexpr const char* CODEPAGE = "1252";
+
 std::string Dateimeldung(int text, const std::string& name) {
     return Sprachtexte[text] + " '" + name + "'" + (Shapeausgabe.Meldung_Mit_Punkt ? "." : "");
 }
@@ -198,17 +297,23 @@ void Polygon_Halbseite_Setzen() {
     Shapeausgabe.Polygon_Halbseite = grad * 111200;
 }
 
+std::string Shape_Basisname(Shapelauf lauf, int16_t station) {
+    switch (lauf) {
+    case Shapelauf::Einzelstation: break;
+    case Shapelauf::Station: return "FROM_POLYGON" + Format(station, "00");
+    case Shapelauf::Stärkster_Wert: return "FROM_POLYGON_Sum";
+    case Shapelauf::Störung: return "FROM_POLYGON_interferer";
+    }
+    return "FROM_POLYGON";
+}
+
+void Shapeköpfe_Abstand_Setzen(std::chrono::steady_clock::duration abstand) { Kopfabstand = abstand; }
+
 bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     if (Shapeausgabe.Dbf_Handle || Shapeausgabe.Shp_Handle) Handles_Schließen();
-    std::string basis = "FROM_POLYGON";
-    const char* koordinatenfeld = "Co-ordinat";
-    const char* wertfeld = "Field str";
-    switch (lauf) {
-    case Shapelauf::Einzelstation: koordinatenfeld = "co-ordinat"; break;
-    case Shapelauf::Station: basis += Format(station, "00"); break;
-    case Shapelauf::Stärkster_Wert: basis += "_Sum"; wertfeld = "Max-Fst"; break;
-    case Shapelauf::Störung: basis += "_interferer"; wertfeld = "Interf-val"; break;
-    }
+    const std::string basis = Shape_Basisname(lauf, station);
+    const char* koordinatenfeld = lauf == Shapelauf::Einzelstation ? "co-ordinat" : "Co-ordinat";
+    const char* wertfeld = lauf == Shapelauf::Stärkster_Wert ? "Max-Fst" : lauf == Shapelauf::Störung ? "Interf-val" : "Field str";
     Shapeausgabe.Basisname = basis;
     Shapeausgabe.Meldung_Mit_Punkt = lauf != Shapelauf::Einzelstation;
     Dbf_Stand = {};
@@ -247,6 +352,17 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     DBFSetWriteEndOfFileChar(dbf, 0);
     Shapeausgabe.Dbf_Handle = dbf;
     Shapeausgabe.Shp_Handle = shp;
+    Letzter_Kopf = std::chrono::steady_clock::now();
+    Seit_Kopfprüfung = 0;
+    Index_Geschrieben = 0;
+    // The reference system and the code page beside them, each written whole (after the table:
+    // the library removes a code-page file of the table's name when it makes one with a language
+    // driver). Without them the pair is still whole, so the pass goes on after the message.
+    for (const auto& [endung, inhalt] : {std::pair{".prj", UTM32_WKT}, std::pair{".cpg", CODEPAGE}}) {
+        bool angelegt = false;
+        if (!Ergebnisdatei_Ersetzen(pfad + endung, inhalt, &angelegt))
+            Meldung(Dateimeldung(angelegt ? 275 : 267, basis + endung));
+    }
     return true;
 }
 
@@ -329,6 +445,7 @@ void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& 
                 if (!Shp_Stand.fehler) { Shp_Stand.fehler = true; Shp_Stand.datei = Shapeausgabe.Basisname + ".shp"; }
             }
         }
+        if (++Seit_Kopfprüfung >= KOPF_PRÜFEN_ALLE) Köpfe_Wenn_Fällig();
         Schreibfehler_Prüfen();
     }
     Shapeausgabe.Satz_Nr += 1;

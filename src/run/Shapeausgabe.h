@@ -2,6 +2,7 @@
 // record number, the cell's position text, its value and its colour class.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -32,14 +33,25 @@ struct TShapeausgabe {
 };
 inline TShapeausgabe Shapeausgabe;
 
+// The pass's base name (FROM_POLYGON, FROM_POLYGON07, FROM_POLYGON_Sum, FROM_POLYGON_interferer)
+// and the endings of the files of one shapefile: the pair the library writes (.shp with its index
+// .shx, and the table .dbf) and the reference system (.prj) and code page (.cpg) beside them.
+std::string Shape_Basisname(Shapelauf lauf, int16_t station = 0);
+inline constexpr const char* SHAPE_ENDUNGEN[] = {".shp", ".shx", ".dbf", ".prj", ".cpg"};
+
 // Half side of a cell's square from the area's degrees per pixel and the computation step:
 // half a pixel at step 1, one and a half pixels (the 3 x 3 block) at step 3; 111200 m per degree.
 void Polygon_Halbseite_Setzen();
 
 // Creates the pass's attribute table and shapefile in Pfade.Ergebnispfad (an existing pair of the
-// same name is replaced). A file that cannot be created is reported with text 267 and its name;
-// the pass then runs without a shapefile. station is used for Shapelauf::Station only.
-// Returns true when both files are open.
+// same name is replaced, a link of such a name too: the files are never written through a link).
+// A file that cannot be created is reported with text 267 and its name; the pass then runs
+// without a shapefile. Beside them .prj (WGS 84 / UTM zone 32N) and .cpg (1252) are written
+// whole; one that cannot be written is reported (267 or 275) and the pass goes on with the pair.
+// station is used for Shapelauf::Station only. Returns true when both files are open.
+// While the pass writes, the headers of the pair are brought up to the records written so far
+// at least once a second (Shapeköpfe_Abstand_Setzen changes that for tests), so the files of a
+// pass that never reaches its close are still a whole shapefile of the records before.
 bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station = 0);
 
 // Writes record Satz_Nr: its attributes and the square around the cell (lat, lon), then counts
@@ -70,6 +82,7 @@ struct TShapezahlen {
 void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z);
 void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& zahlen, double rechtswert,
                              double hochwert);
+void Shapeköpfe_Abstand_Setzen(std::chrono::steady_clock::duration abstand);
 // Whether the pass's attribute table and shapefile are open.
 bool Shapedatei_Offen();
 

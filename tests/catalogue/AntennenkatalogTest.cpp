@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +234,23 @@ TEST_F(Antennenfenster, SpeichernSchreibtAntennaBmpOhneKnopf) {
         EXPECT_TRUE(b.ABZur->isVisible());
     }
     EXPECT_EQ(rek.Texte.size(), 2u);
+}
+
+// An Antenna.BMP that is a link (to a file elsewhere) is replaced by the picture; the target stays.
+TEST_F(Antennenfenster, SpeichernErsetztEinenLinkDesNamens) {
+    Option_Wählen(form->AHKat);
+    Zeile_Klicken("Yagi 5_450MHz_Hor");
+    QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
+    const std::string fremd = ordner.Pfad("fremd.BMP"), name = Pfade.Ergebnispfad + "/Antenna.BMP";
+    std::ofstream(fremd) << "fremd";
+    std::filesystem::remove(name);
+    std::filesystem::create_symlink(fremd, name);
+    Antennen_Bild_Fenster().BildSpeichern->trigger();
+    EXPECT_EQ(rek.Texte.back(), "T269");
+    EXPECT_FALSE(std::filesystem::is_symlink(name));
+    EXPECT_FALSE(QImage(QString::fromStdString(name)).isNull());
+    std::ifstream f(fremd);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "fremd");
 }
 
 TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {

@@ -257,6 +257,53 @@ TEST_F(Kartenausgabe, JpegSavingLeavesABmpOfTheSameNameAlone) {
     EXPECT_EQ(Lesen(Pfade.Bildpfad + "/Karte.BMP"), "keep");
 }
 
+// A name in the picture folder that is taken by a link, one that leads nowhere as well, is a
+// name that exists: the picture is not saved through it, nothing is made where it points, and the
+// user is asked for another name as for an existing file. In the JPEG format the same holds for
+// the JPEG's name.
+TEST_F(Kartenausgabe, SavingAsNeverGoesThroughALink) {
+    const fs::path draußen = ordner.pfad / "draussen";
+    fs::create_directory(draußen);
+    std::ofstream(draußen / "da.BMP") << "fremd";
+    for (int format : {1, 2}) {
+        const std::string endung = format == 1 ? ".BMP" : ".JPG";
+        for (bool ins_leere : {true, false}) {
+            SCOPED_TRACE(endung + (ins_leere ? " to nowhere" : " to a file"));
+            Programmeinstellungen.Bildformat = static_cast<int16_t>(format);
+            const fs::path ziel = draußen / (ins_leere ? "fehlt" + endung : "da.BMP");
+            const std::string link = Pfade.Bildpfad + "/karte" + endung;
+            fs::create_symlink(ziel, link);
+            meldungen.Texte.clear();
+            FunkProg_Zeigen();
+            FunkProg_Fenster()->BSPU->trigger();
+            PictFN* p = PictFN_Fenster();
+            Text_Setzen(p->DatNa, "karte");
+            p->Übernahme->click();
+            EXPECT_EQ(meldungen.Texte, Texte{"T209karteT210\nT211"});
+            EXPECT_TRUE(p->isVisible());
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(Ordnerinhalt(Pfade.Bildpfad), (std::set<std::string>{"karte" + endung}));
+            EXPECT_EQ(Ordnerinhalt(draußen), (std::set<std::string>{"da.BMP"}));
+            EXPECT_EQ(Lesen((draußen / "da.BMP").string()), "fremd");
+            p->Abbruch->click();
+            fs::remove(link);
+        }
+    }
+}
+
+// The report's picture in the results folder replaces a link of its name; the link's target stays.
+TEST_F(Kartenausgabe, ReportPictureNeverGoesThroughALink) {
+    const fs::path draußen = ordner.pfad / "draussen";
+    fs::create_directory(draußen);
+    std::ofstream(draußen / "fremd.BMP") << "fremd";
+    fs::create_symlink(draußen / "fremd.BMP", Pfade.Ergebnispfad + "/Quor.BMP");
+    FunkProg_Zeigen();
+    Karte_In_Bericht();
+    EXPECT_EQ(Lesen((draußen / "fremd.BMP").string()), "fremd");
+    EXPECT_FALSE(fs::is_symlink(Pfade.Ergebnispfad + "/Quor.BMP"));
+    EXPECT_EQ(QImage(QString::fromStdString(Pfade.Ergebnispfad + "/Quor.BMP")).size(), Picture1().size());
+}
+
 TEST_F(Kartenausgabe, TypingAPointWarnsOnce) {
     FunkProg_Zeigen();
     FunkProg_Fenster()->BSPU->trigger();

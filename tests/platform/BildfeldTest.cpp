@@ -1,5 +1,6 @@
 #include "../Testumgebung.h"
 #include "platform/ui/Bildfeld.h"
+#include "../Ordnerinhalt.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -7,6 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -217,6 +221,31 @@ TEST_F(BildfeldTest, SavedBmpLoadsBackPixelForPixel) {
     EXPECT_EQ(Gesetzt(anderes.Bild()), Gesetzt(feld.Bild()));
     EXPECT_EQ(anderes.Bild().pixel(19, 19), qRgb(1, 2, 3));
     EXPECT_EQ(anderes.Bild().pixel(5, 3), ROT);
+}
+
+// A picture saved under a name that is a link (to a file elsewhere, or to nowhere) replaces the
+// link with a picture of its own; the link's target is neither written nor made. The same bytes
+// as a plain save of the picture.
+TEST_F(BildfeldTest, SavedPictureReplacesALinkOfItsName) {
+    Testordner dir;
+    feld.Rechteck(2, 2, 8, 5, ROT, true);
+    std::filesystem::create_directory(dir.Pfad("draussen"));
+    std::ofstream(dir.Pfad("draussen/da.BMP")) << "fremd";
+    const QString vergleich = QString::fromStdString(dir.Pfad("Vergleich.BMP"));
+    ASSERT_TRUE(feld.Bild().save(vergleich, "BMP"));
+    for (const char* ziel : {"draussen/da.BMP", "draussen/fehlt.BMP"}) {
+        SCOPED_TRACE(ziel);
+        const std::string name = dir.Pfad("Karte.BMP");
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink(dir.Pfad(ziel), name);
+        ASSERT_TRUE(feld.Bild_Speichern(QString::fromStdString(name)));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(name)));
+        EXPECT_EQ(Ordnerinhalt(dir.Pfad("draussen")), (std::set<std::string>{"da.BMP"}));
+        std::ifstream a(dir.Pfad("draussen/da.BMP")), b(name, std::ios::binary), c(vergleich.toStdString(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "fremd");
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(b), {}) == std::string(std::istreambuf_iterator<char>(c), {}));
+    }
+    EXPECT_EQ(Ordnerinhalt(dir.pfad), (std::set<std::string>{"Karte.BMP", "Vergleich.BMP", "draussen"}));
 }
 
 TEST_F(BildfeldTest, MissingOrUnwritablePictureFilesReportFailure) {

@@ -211,7 +211,7 @@ TEST_F(Durchgangskette, SetUpOfTheTwoStationCase) {
     // the first station's files, not the one-station names
     EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "FROM_POLYGON00.dbf", "FROM_POLYGON00.shp",
-                                     "FROM_POLYGON00.shx"}));
+                                     "FROM_POLYGON00.shx", "FROM_POLYGON00.prj", "FROM_POLYGON00.cpg"}));
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_FALSE(f->Timer2->isActive());
     EXPECT_FALSE(f->Timer3->isActive());
@@ -311,10 +311,13 @@ TEST_F(Durchgangskette, TwoStationsOnOneFrequency) {
 
     EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "Quor00.dat", "Quor01.dat", "FROM_POLYGON00.dbf",
-                                     "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON01.dbf",
-                                     "FROM_POLYGON01.shp", "FROM_POLYGON01.shx", "FROM_POLYGON_interferer.dbf",
-                                     "FROM_POLYGON_interferer.shp", "FROM_POLYGON_interferer.shx",
-                                     "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_Sum.shp", "FROM_POLYGON_Sum.shx",
+                                     "FROM_POLYGON00.shp", "FROM_POLYGON00.shx", "FROM_POLYGON00.prj",
+                                     "FROM_POLYGON00.cpg", "FROM_POLYGON01.dbf", "FROM_POLYGON01.shp",
+                                     "FROM_POLYGON01.shx", "FROM_POLYGON01.prj", "FROM_POLYGON01.cpg",
+                                     "FROM_POLYGON_interferer.dbf", "FROM_POLYGON_interferer.shp",
+                                     "FROM_POLYGON_interferer.shx", "FROM_POLYGON_interferer.prj",
+                                     "FROM_POLYGON_interferer.cpg", "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_Sum.shp",
+                                     "FROM_POLYGON_Sum.shx", "FROM_POLYGON_Sum.prj", "FROM_POLYGON_Sum.cpg",
                                      "Quor_00_values.BMP", "Quor_01_values.BMP", "Quor_only_values.BMP",
                                      "QUOR_interfere_values.BMP", "QUOR_sum_values.BMP"}));
 
@@ -434,6 +437,22 @@ TEST_F(Durchgangskette, ChainThroughTheEventLoop) {
     EXPECT_TRUE(fs::exists(Ergebnis("QUOR_interfere_values.BMP")));
     EXPECT_TRUE(fs::exists(Ergebnis("QUOR_sum_values.BMP")));
     EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The set-up removes an earlier run's results of every pass of this run before it writes its own:
+// after it, the folder holds the first pass's files and only those results that this run of two
+// stations on one frequency does not write (the one-station run's, a third station's).
+TEST_F(Durchgangskette, TheSetUpRemovesTheEarlierRunsResultsFirst) {
+    for (const char* n : {"Corners.txt", "Quor00.dat", "Quor01.dat", "Quor02.dat", "FROM_POLYGON01.shp",
+                          "FROM_POLYGON01.prj", "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_interferer.shx",
+                          "Quor_00_values.JPG", "Quor_01_values.BMP", "Quor_only_values.BMP", "QUOR_sum_values.JPG",
+                          "QUOR_interfere_values.BMP", "FROM_POLYGON.shp", "Quor_02_values.BMP"})
+        std::ofstream(Ergebnis(n)) << "alt";
+    Starten();
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
+              (std::set<std::string>{"Corners.txt", "Quor00.dat", "FROM_POLYGON00.dbf", "FROM_POLYGON00.shp",
+                                     "FROM_POLYGON00.shx", "FROM_POLYGON00.prj", "FROM_POLYGON00.cpg",
+                                     "Quor02.dat", "FROM_POLYGON.shp", "Quor_02_values.BMP"}));
 }
 
 // Three stations on three frequencies: no interference pass, and the strongest value follows the

@@ -15,6 +15,7 @@
 #include "run/ui/Einzellauf.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
+#include "../Dateigrenze.h"
 #include "../Ordnerinhalt.h"
 #include "../Testzahlen.h"
 #include "../Wertedatei.h"
@@ -31,6 +32,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <chrono>
+#include <iterator>
 #include <cmath>
 #include <stdexcept>
 #include <cstdio>
@@ -369,8 +373,9 @@ TEST_F(Einzellauf, TicksAtStep3AndTheEndOfTheWalk) {
 
 // A message during a batch (here: the values file cannot be written) comes while the timer is
 // off, so a second tick cannot start under the message box.
+// The disk is full for the first batches: the values file and the shapefile fail in them (the
+// shapefile's name is that of the part whose buffer went out first).
 TEST_F(Einzellauf, TheTimerIsOffDuringTheBatch) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     struct Prüfer : Meldungsrekorder {
         std::vector<bool> timer_an;
         void Zeigen(const std::string& text) override {
@@ -378,13 +383,84 @@ TEST_F(Einzellauf, TheTimerIsOffDuringTheBatch) {
             timer_an.push_back(FunkProg_Fenster()->Timer1->isActive());
         }
     } prüfer;
-    fs::create_symlink("/dev/full", Ergebnis("Quor.dat"));
     Laufparameter.Seitenlänge_Text = "5";
     FunkProg* f = Starten();
+    {
+        Dateigrenze grenze(0);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
+        // a batch is 219 cells; the buffers of both files are full long before 100 batches
+        for (int ticks = 0; prüfer.Texte.size() < 2 && f->Timer1->isActive() && ticks < 100; ++ticks)
+            f->Timer1_Timer();
+    }
     Ticks_Bis_Zum_Ende(f);
-    ASSERT_EQ(prüfer.Texte, std::vector<std::string>{"T275 'Quor.dat'"});
-    EXPECT_EQ(prüfer.timer_an, std::vector<bool>{false});
+    ASSERT_EQ(prüfer.Texte.size(), 2u) << ::testing::PrintToString(prüfer.Texte);
+    EXPECT_EQ(std::count(prüfer.Texte.begin(), prüfer.Texte.end(), "T275 'Quor.dat'"), 1);
+    EXPECT_TRUE(prüfer.Texte[0].rfind("T275 'FROM_POLYGON.", 0) == 0 ||
+                prüfer.Texte[1].rfind("T275 'FROM_POLYGON.", 0) == 0);
+    EXPECT_EQ(prüfer.timer_an, (std::vector<bool>{false, false}));
     EXPECT_TRUE(Anzeige_Neu_Aufgebaut());  // the run went on without the values file
+}
+
+// What a run leaves when it stops mid-way (the program killed: nothing closed) is only its own
+// beginning: the earlier run's results of the same names are gone (pictures of both formats
+// too; links of those names are removed, their targets stay), the corner file is the new one,
+// and the shapefile is a whole one of the records written up to the last update of its headers.
+// Files of passes this run does not have stay.
+TEST_F(Einzellauf, ARunStoppedMidWayLeavesOnlyItsOwnBeginning) {
+    struct Abstand {
+        Abstand() { Shapeköpfe_Abstand_Setzen(std::chrono::seconds(0)); }
+        ~Abstand() { Shapeköpfe_Abstand_Setzen(std::chrono::seconds(1)); }
+    } jedesmal;
+    const fs::path draußen = ordner.pfad / "draussen";
+    fs::create_directory(draußen);
+    const char* alte[] = {"Corners.txt", "Quor.dat", "FROM_POLYGON.shp", "FROM_POLYGON.shx", "FROM_POLYGON.dbf",
+                          "FROM_POLYGON.prj", "FROM_POLYGON.cpg", "Quor_00_values.BMP", "Quor_00_values.JPG",
+                          "Quor_only_values.BMP", "Quor_only_values.JPG"};
+    for (const char* n : alte) std::ofstream(Ergebnis(n)) << "alt";
+    std::ofstream(draußen / "Quor_00_values.BMP") << "fremd";
+    fs::remove(Ergebnis("Quor_00_values.BMP"));
+    fs::create_symlink(draußen / "Quor_00_values.BMP", Ergebnis("Quor_00_values.BMP"));
+    std::ofstream(Ergebnis("Quor01.dat")) << "anderer Lauf";
+    Laufparameter.Seitenlänge_Text = "5";
+    FunkProg* f = Starten();
+    for (int i = 0; i < 3; ++i) f->Timer1_Timer();
+    ASSERT_TRUE(f->Timer1->isActive());
+    ASSERT_EQ(Shapeausgabe.Satz_Nr, 3 * 219);
+
+    EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
+              (std::set<std::string>{"Corners.txt", "Quor.dat", "FROM_POLYGON.shp", "FROM_POLYGON.shx",
+                                     "FROM_POLYGON.dbf", "FROM_POLYGON.prj", "FROM_POLYGON.cpg", "Quor01.dat"}));
+    std::ifstream d(draußen / "Quor_00_values.BMP");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(d), {}), "fremd");
+    std::ifstream ecken(Ergebnis("Corners.txt"), std::ios::binary);
+    std::string erste;
+    std::getline(ecken, erste);
+    EXPECT_EQ(erste.rfind("North/West corner  = ", 0), 0u);
+    // what is on the disk of the values file (the rest is in its buffer) is of this run
+    std::ifstream werte(Ergebnis("Quor.dat"), std::ios::binary);
+    const std::string w((std::istreambuf_iterator<char>(werte)), {});
+    EXPECT_TRUE(w.empty() || std::isdigit(static_cast<unsigned char>(w[0]))) << w.substr(0, 20);
+
+    // the headers were brought up to date every 64 records: at the 640th
+    SHPHandle shp = SHPOpen(Ergebnis("FROM_POLYGON").c_str(), "rb");
+    ASSERT_NE(shp, nullptr);
+    int anzahl = 0;
+    SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
+    EXPECT_EQ(anzahl, 640);
+    int falsch = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        SHPObject* o = SHPReadObject(shp, k);
+        if (!o || o->nVertices != 5) ++falsch;
+        if (o) SHPDestroyObject(o);
+    }
+    SHPClose(shp);
+    EXPECT_EQ(falsch, 0);
+    DBFHandle dbf = DBFOpen(Ergebnis("FROM_POLYGON.dbf").c_str(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetRecordCount(dbf), 640);
+    EXPECT_EQ(DBFReadIntegerAttribute(dbf, 639, 0), 639);
+    DBFClose(dbf);
+    EXPECT_TRUE(meldungen.Texte.empty());
 }
 
 TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
@@ -393,7 +469,8 @@ TEST_F(Einzellauf, JpegFormatLeavesOnlyJpgPictures) {
     Ticks_Bis_Zum_Ende(Starten());
     EXPECT_EQ(Ordnerinhalt(Pfade.Ergebnispfad),
               (std::set<std::string>{"Corners.txt", "FROM_POLYGON.dbf", "FROM_POLYGON.shp", "FROM_POLYGON.shx",
-                                     "Quor.dat", "Quor_00_values.JPG", "Quor_only_values.JPG"}));
+                                     "FROM_POLYGON.prj", "FROM_POLYGON.cpg", "Quor.dat", "Quor_00_values.JPG",
+                                     "Quor_only_values.JPG"}));
     QImage bild(QString::fromStdString(Ergebnis("Quor_00_values.JPG")), "JPG");
     EXPECT_EQ(bild.size(), QSize(655, 588));
     EXPECT_TRUE(meldungen.Texte.empty());

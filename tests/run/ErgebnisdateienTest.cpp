@@ -1,9 +1,14 @@
 #include "run/Ergebnisdateien.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <vector>
 
 #include "Ergebnisordner.h"
+#include "../Dateigrenze.h"
+#include "../Ordnerinhalt.h"
 
 namespace {
 
@@ -75,12 +80,17 @@ TEST_F(Ergebnisordner, EckdateiFehler) {
         Pfade.Ergebnispfad = ordner;
         std::filesystem::remove(Datei("Corners.txt"));
         if (f.volle_platte) {
-            if (!Volle_Platte("Corners.txt")) GTEST_SKIP() << "no /dev/full";
+            Dateigrenze grenze(0);
+            if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
+            Eckdatei_Schreiben(f.mehrere);
         } else {
             Ergebnispfad_Unbeschreibbar();
+            Eckdatei_Schreiben(f.mehrere);
         }
-        Eckdatei_Schreiben(f.mehrere);
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
+        // a file that could not be written whole leaves nothing behind, no part and no temporary file
+        for (const auto& e : std::filesystem::directory_iterator(ordner))
+            EXPECT_NE(e.path().filename().string().rfind("Corners.txt", 0), 0u) << e.path();
     }
 }
 
@@ -146,7 +156,8 @@ TEST_F(Ergebnisordner, WertedateiSchreibfehler) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         rekorder->Texte.clear();
-        if (!Volle_Platte(f.name)) GTEST_SKIP() << "no /dev/full";
+        Dateigrenze grenze(0);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
         Wertedatei_Öffnen(f.mehrere, 5);
         ASSERT_EQ(Rasterlauf.Wertedatei_Offen, JA);
         for (int i = 0; i < f.zeilen; ++i) Wertedatei_Zeile_Schreiben(50.123456789, 9.87654321, 55.5f);
@@ -171,4 +182,94 @@ TEST(Wertklasse, Schwellen) {
         {54.7f, 3}, {std::nextafter(66.3f, 0.0f), 3}, {66.3f, 4}, {999.9f, 4},
     };
     for (const Fall& f : fälle) EXPECT_EQ(Wertklasse(f.wert), f.klasse) << f.wert;
+}
+
+// A result file whose name in the results folder is a link (to a file outside, or to nowhere) is
+// written as a file of its own in the folder: the link is replaced, what it pointed to stays as it
+// was or is not created. The results folder itself may be a link to a folder elsewhere.
+TEST_F(Ergebnisordner, ErgebnisdateienNieDurchEinenLink) {
+    Gebiet_Setzen();
+    const std::string draußen = Datei("draussen");
+    std::filesystem::create_directory(draußen);
+    std::filesystem::create_directory(Datei("Results"));
+    Pfade.Ergebnispfad = Datei("Results");
+    struct Fall { const char* name; void (*schreiben)(); const char* anfang; } fälle[] = {
+        {"Corners.txt", [] { Eckdatei_Schreiben(false); }, "North/West corner  = "},
+        {"Quor.dat", [] { Wertedatei_Öffnen(false, 0); Wertedatei_Zeile_Schreiben(50.5, 8.75, 45.5f); Wertedatei_Schließen(); },
+         "50.5,8.75,45.5\r\n"},
+        {"Quor07.dat", [] { Wertedatei_Öffnen(true, 7); Wertedatei_Zeile_Schreiben(50.5, 8.75, 45.5f); Wertedatei_Schließen(); },
+         "50.5,8.75,45.5\r\n"},
+    };
+    for (const Fall& f : fälle) {
+        for (bool ins_leere : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (ins_leere ? " to nowhere" : " to a file"));
+            const std::string ziel = draußen + "/" + f.name;
+            std::filesystem::remove(ziel);
+            if (!ins_leere) std::ofstream(ziel) << "fremd";
+            std::filesystem::create_symlink(ziel, Datei("Results/") + f.name);
+            f.schreiben();
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Datei("Results/") + f.name)));
+            EXPECT_EQ(Inhalt(Datei("Results/") + f.name).rfind(f.anfang, 0), 0u);
+            if (ins_leere) EXPECT_FALSE(std::filesystem::exists(ziel));
+            else EXPECT_EQ(Inhalt(ziel), "fremd");
+            std::filesystem::remove(Datei("Results/") + f.name);
+        }
+    }
+    // a link to the folder is followed as before
+    std::filesystem::create_symlink(Datei("Results"), Datei("Verweis"));
+    Pfade.Ergebnispfad = Datei("Verweis");
+    for (const Fall& f : fälle) f.schreiben();
+    for (const Fall& f : fälle)
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Datei("Results/") + f.name))) << f.name;
+    EXPECT_TRUE(rekorder->Texte.empty());
+}
+
+// Before a run starts, the results of an earlier run that it writes anew are removed: those of
+// every pass it has, with the pictures in both formats, and links of those names (not what they
+// point to). Files of passes this run does not have stay.
+TEST_F(Ergebnisordner, LaufergebnisseVorDemLaufEntfernt) {
+    const std::string draußen = Datei("draussen");
+    std::filesystem::create_directory(draußen);
+    std::filesystem::create_directory(Datei("Results"));
+    Pfade.Ergebnispfad = Datei("Results");
+    const std::set<std::string> alle = {
+        "Corners.txt", "Quor.dat", "Quor00.dat", "Quor01.dat", "Quor02.dat",
+        "FROM_POLYGON.shp", "FROM_POLYGON.shx", "FROM_POLYGON.dbf", "FROM_POLYGON.prj", "FROM_POLYGON.cpg",
+        "FROM_POLYGON00.shp", "FROM_POLYGON00.dbf", "FROM_POLYGON01.shx", "FROM_POLYGON01.prj", "FROM_POLYGON02.cpg",
+        "FROM_POLYGON_Sum.shp", "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_interferer.shp", "FROM_POLYGON_interferer.dbf",
+        "Quor_00_values.BMP", "Quor_00_values.JPG", "Quor_01_values.JPG", "Quor_02_values.BMP",
+        "Quor_only_values.BMP", "Quor_only_values.JPG", "QUOR_sum_values.BMP", "QUOR_sum_values.JPG",
+        "QUOR_interfere_values.BMP", "Quor.BMP", "Antenna.BMP", "Eigene.txt"};
+    struct Fall { int16_t stationen, gleiche_frequenz; std::set<std::string> bleiben; } fälle[] = {
+        {1, NEIN, {"Quor00.dat", "Quor01.dat", "Quor02.dat", "FROM_POLYGON00.shp", "FROM_POLYGON00.dbf",
+                   "FROM_POLYGON01.shx", "FROM_POLYGON01.prj", "FROM_POLYGON02.cpg", "FROM_POLYGON_Sum.shp",
+                   "FROM_POLYGON_Sum.dbf", "FROM_POLYGON_interferer.shp", "FROM_POLYGON_interferer.dbf",
+                   "Quor_01_values.JPG", "Quor_02_values.BMP", "QUOR_sum_values.BMP", "QUOR_sum_values.JPG",
+                   "QUOR_interfere_values.BMP", "Quor.BMP", "Antenna.BMP", "Eigene.txt"}},
+        // two stations without a common frequency: no interference pass, station 02 is not in the run
+        {2, NEIN, {"Quor.dat", "Quor02.dat", "FROM_POLYGON.shp", "FROM_POLYGON.shx", "FROM_POLYGON.dbf",
+                   "FROM_POLYGON.prj", "FROM_POLYGON.cpg", "FROM_POLYGON02.cpg", "FROM_POLYGON_interferer.shp",
+                   "FROM_POLYGON_interferer.dbf", "Quor_02_values.BMP", "QUOR_interfere_values.BMP", "Quor.BMP",
+                   "Antenna.BMP", "Eigene.txt"}},
+        {3, JA, {"Quor.dat", "FROM_POLYGON.shp", "FROM_POLYGON.shx", "FROM_POLYGON.dbf", "FROM_POLYGON.prj",
+                 "FROM_POLYGON.cpg", "Quor.BMP", "Antenna.BMP", "Eigene.txt"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.stationen);
+        for (const std::string& n : alle) {
+            // every other one a link to a file outside, which must stay
+            if (n.size() % 2) std::ofstream(Datei("Results/") + n) << "alt";
+            else {
+                std::ofstream(draußen + "/" + n) << "fremd";
+                std::filesystem::create_symlink(draußen + "/" + n, Datei("Results/") + n);
+            }
+        }
+        Laufparameter.Anzahl_Funkstellen = f.stationen;
+        Laufparameter.Gleiche_Frequenz = f.gleiche_frequenz;
+        Laufergebnisse_Entfernen();
+        EXPECT_EQ(Ordnerinhalt(Datei("Results")), f.bleiben);
+        for (const std::string& n : alle)
+            if (n.size() % 2 == 0) EXPECT_EQ(Inhalt(draußen + "/" + n), "fremd") << n;
+        for (const auto& e : std::filesystem::directory_iterator(Datei("Results"))) std::filesystem::remove(e.path());
+    }
 }

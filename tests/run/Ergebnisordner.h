@@ -47,13 +47,6 @@ protected:
         std::ofstream(Datei("kein_Ordner")) << "x";
         Pfade.Ergebnispfad = Datei("kein_Ordner");
     }
-    // name in the folder becomes a link to /dev/full: it opens, but every write fails for want of
-    // space. False when the system has no /dev/full.
-    bool Volle_Platte(const std::string& name) {
-        if (!std::filesystem::exists("/dev/full")) return false;
-        std::filesystem::create_symlink("/dev/full", Datei(name));
-        return true;
-    }
 
     std::unique_ptr<Testordner> testordner;
     std::string ordner;

@@ -90,3 +90,23 @@ TEST_F(Ergebnisordner, JpegFehlschlagBehältBmp) {
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{"T146\nT147\nT148"});
     }
 }
+
+// The JPEG replaces a link of its name (to a file elsewhere or to nowhere); the target stays as it was.
+TEST_F(Ergebnisordner, JpegNieDurchEinenLink) {
+    const std::string draußen = Datei("draussen");
+    std::filesystem::create_directory(draußen);
+    std::ofstream(draußen + "/da.JPG") << "fremd";
+    for (const char* ziel : {"/da.JPG", "/fehlt.JPG"}) {
+        SCOPED_TRACE(ziel);
+        const std::string bmp = Datei("Quor_00_values.BMP"), jpg = Datei("Quor_00_values.JPG");
+        ASSERT_TRUE(Klassenbild().save(QString::fromStdString(bmp), "BMP"));
+        std::filesystem::remove(jpg);
+        std::filesystem::create_symlink(draußen + ziel, jpg);
+        EXPECT_TRUE(Bmp_In_Jpeg_Umwandeln(bmp, jpg));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(jpg)));
+        EXPECT_EQ(QImage(QString::fromStdString(jpg)).size(), QSize(655, 588));
+        EXPECT_EQ(Inhalt(draußen + "/da.JPG"), "fremd");
+        EXPECT_FALSE(std::filesystem::exists(draußen + "/fehlt.JPG"));
+    }
+    EXPECT_TRUE(rekorder->Texte.empty());
+}

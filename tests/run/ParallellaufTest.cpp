@@ -179,7 +179,7 @@ TEST_P(Parallellauf_Modell, OneStationSameFilesWithAnyNumberOfThreads) {
     Rechenfäden_Festlegen(1);
     Bis_Zum_Ende(Einzeln_Starten("50"));
     const Dateiinhalte allein = Ergebnisse_Abräumen();
-    EXPECT_EQ(allein.size(), 7u);  // Corners.txt, Quor.dat, three shapefile parts, two pictures
+    EXPECT_EQ(allein.size(), 9u);  // Corners.txt, Quor.dat, five shapefile parts, two pictures
     EXPECT_TRUE(meldungen.Texte.empty());
     for (int fäden : {2, Maschinenfäden()}) {
         Rechenfäden_Festlegen(fäden);
@@ -196,8 +196,8 @@ TEST_P(Parallellauf_Modell, ChainWithInterferenceSameFilesWithAnyNumberOfThreads
     Rechenfäden_Festlegen(1);
     Bis_Zum_Ende(Mehrere_Starten());
     const Dateiinhalte allein = Ergebnisse_Abräumen();
-    // 3 values files, 5 shapefiles of 3 parts, 6 pictures and the corner file
-    EXPECT_EQ(allein.size(), 3u + 15u + 6u + 1u);
+    // 3 values files, 5 shapefiles of 5 parts, 6 pictures and the corner file
+    EXPECT_EQ(allein.size(), 3u + 25u + 6u + 1u);
     for (int fäden : {2, Maschinenfäden()}) {
         Rechenfäden_Festlegen(fäden);
         Bis_Zum_Ende(Mehrere_Starten());

@@ -8,8 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../Dateigrenze.h"
 #include "Ergebnisordner.h"
@@ -329,12 +335,13 @@ TEST_F(Ergebnisordner, ShapedateiNichtAnlegbar) {
 // The library hands back a handle although the file's header never reached the disk: that counts
 // as a file that could not be created.
 TEST_F(Ergebnisordner, ShapedateiKopfNichtGeschrieben) {
-    for (const char* datei : {"FROM_POLYGON.shp", "FROM_POLYGON.dbf"}) {
+    // the table's first byte fits under the limit of 50 bytes, the 100 bytes of the shapefile's header do not
+    struct Fall { const char* datei; rlim_t grenze; } fälle[] = {{"FROM_POLYGON.shp", 50}, {"FROM_POLYGON.dbf", 0}};
+    for (const auto& [datei, bytes] : fälle) {
         SCOPED_TRACE(datei);
         rekorder->Texte.clear();
-        std::filesystem::remove(Datei("FROM_POLYGON.shp"));
-        std::filesystem::remove(Datei("FROM_POLYGON.dbf"));
-        if (!Volle_Platte(datei)) GTEST_SKIP() << "no /dev/full";
+        Dateigrenze grenze(bytes);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
         EXPECT_FALSE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
         EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
         EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
@@ -417,4 +424,175 @@ TEST(UTM32_Koordinaten, FernVomMittelmeridianWieDieReihe) {
     // rounded to whole metres, the series and PROJ differ here by a metre in the easting
     UTM32_Koordinaten(-3, 40);
     EXPECT_EQ(Shapeausgabe.UTM_Rechtswert, -525593);
+}
+
+// Beside the pair: the reference system the squares are in (WGS 84 / UTM zone 32N, which GDAL
+// recognises as EPSG:32632) and the code page of the table's texts, which its header names too
+// (language driver 87, Windows ANSI); a position text with a byte of Windows-1252 above 127 (the
+// degree sign) reads back as that character.
+TEST_F(Ergebnisordner, ShapedateiMitBezugssystemUndCodepage) {
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
+    Polygon_Halbseite_Setzen();
+    ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Station, 4));
+    Shapequadrat_Übernehmen("50\xB0 00' N", 55.25, 2, 500000, 5538631);
+    Shapedatei_Schließen();
+    EXPECT_EQ(Inhalt(Datei("FROM_POLYGON04.prj")),
+              "PROJCS[\"WGS_1984_UTM_Zone_32N\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\","
+              "SPHEROID[\"WGS_1984\",6378137.0,298.257223563]],PRIMEM[\"Greenwich\",0.0],"
+              "UNIT[\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],"
+              "PARAMETER[\"False_Easting\",500000.0],PARAMETER[\"False_Northing\",0.0],"
+              "PARAMETER[\"Central_Meridian\",9.0],PARAMETER[\"Scale_Factor\",0.9996],"
+              "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]");
+    EXPECT_EQ(Inhalt(Datei("FROM_POLYGON04.cpg")), "1252");
+    EXPECT_EQ(static_cast<unsigned char>(Inhalt(Datei("FROM_POLYGON04.dbf")).at(29)), 87);
+    EXPECT_TRUE(rekorder->Texte.empty());
+    if (!Ogrinfo_Vorhanden()) GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    const std::string shp = Datei("FROM_POLYGON04.shp");
+    const std::string kopf = Ausgabe("ogrinfo -ro -al -so '" + shp + "' 2>&1");
+    EXPECT_NE(kopf.find("PROJCRS[\"WGS 84 / UTM zone 32N\""), std::string::npos) << kopf;
+    EXPECT_NE(kopf.find("ID[\"EPSG\",32632]]\n"), std::string::npos) << kopf;
+    // GDAL hands the text on as UTF-8: the degree sign is C2 B0
+    const std::string satz = Ausgabe("ogrinfo -ro -al -q '" + shp + "' 2>&1");
+    EXPECT_NE(satz.find("Co-ordinat (String) = 50\xC2\xB0 00' N"), std::string::npos) << satz;
+}
+
+// A part of the shapefile whose name is a link (to a file outside or to nowhere): the pass's
+// file replaces the link in the folder, and what it pointed to is neither written nor made.
+TEST_F(Ergebnisordner, ShapedateiNieDurchEinenLink) {
+    const std::string draußen = Datei("draussen");
+    std::filesystem::create_directory(draußen);
+    std::filesystem::create_directory(Datei("Results"));
+    Pfade.Ergebnispfad = Datei("Results");
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
+    Polygon_Halbseite_Setzen();
+    for (const char* endung : SHAPE_ENDUNGEN) {
+        for (bool ins_leere : {false, true}) {
+            SCOPED_TRACE(std::string(endung) + (ins_leere ? " to nowhere" : " to a file"));
+            const std::string ziel = draußen + "/x" + endung, name = Datei("Results/FROM_POLYGON") + endung;
+            std::filesystem::remove(ziel);
+            if (!ins_leere) std::ofstream(ziel) << "fremd";
+            std::filesystem::remove(name);
+            std::filesystem::create_symlink(ziel, name);
+            Zellen_Schreiben(Shapelauf::Einzelstation);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(name)));
+            if (ins_leere) EXPECT_FALSE(std::filesystem::exists(ziel));
+            else EXPECT_EQ(Inhalt(ziel), "fremd");
+            SHPHandle shp = SHPOpen(Datei("Results/FROM_POLYGON").c_str(), "rb");
+            ASSERT_NE(shp, nullptr);
+            int anzahl = 0;
+            SHPGetInfo(shp, &anzahl, nullptr, nullptr, nullptr);
+            SHPClose(shp);
+            EXPECT_EQ(anzahl, ANZAHL);
+            DBFHandle dbf = DBFOpen(Datei("Results/FROM_POLYGON.dbf").c_str(), "rb");
+            ASSERT_NE(dbf, nullptr);
+            EXPECT_EQ(DBFGetRecordCount(dbf), ANZAHL);
+            DBFClose(dbf);
+        }
+    }
+    EXPECT_TRUE(rekorder->Texte.empty());
+}
+
+namespace {
+
+// The record count that the .shx header on disk gives (its file length in 16-bit words).
+int Shx_Anzahl(const std::string& shx) {
+    std::ifstream f(shx, std::ios::binary);
+    unsigned char kopf[28] = {};
+    if (!f.read(reinterpret_cast<char*>(kopf), sizeof kopf)) return -1;
+    const long wörter = static_cast<long>(kopf[24]) << 24 | kopf[25] << 16 | kopf[26] << 8 | kopf[27];
+    return static_cast<int>((wörter * 2 - 100) / 8);
+}
+
+}  // namespace
+
+// A pass that is killed while it writes leaves a shapefile that readers take as it stands: the
+// headers of the shapes, of their index and of the table name the same number of records, all of
+// them whole, as written (the headers are brought up to date at least once a second).
+TEST_F(Ergebnisordner, ShapedateiNachAbbruchLesbar) {
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
+    Polygon_Halbseite_Setzen();
+    const std::string basis = Datei("FROM_POLYGON03");
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // the child writes records until it is killed (or gives up after a minute on its own)
+        if (!Shapedatei_Anlegen(Shapelauf::Station, 3)) _exit(2);
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; std::chrono::steady_clock::now() < ende; ++i) {
+            const Zelle& z = ZELLEN[i % ANZAHL];
+            Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+            // at about the pace of a pass, so that the files stay small
+            if (i % 64 == 63) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        _exit(3);
+    }
+    // until the headers on disk show some records, then a kill in the middle of the writing
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool geschrieben = false;
+    while (!(geschrieben = Shx_Anzahl(basis + ".shx") > 1000) && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(kind, SIGKILL);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(geschrieben) << "the headers never showed a record";
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SHPHandle shp = SHPOpen(basis.c_str(), "rb");
+    ASSERT_NE(shp, nullptr);
+    int anzahl = 0, typ = 0;
+    SHPGetInfo(shp, &anzahl, &typ, nullptr, nullptr);
+    EXPECT_EQ(typ, SHPT_POLYGON);
+    EXPECT_GT(anzahl, 1000);
+    int falsch = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        SHPObject* o = SHPReadObject(shp, k);
+        const Zelle& c = ZELLEN[k % ANZAHL];
+        if (!o || o->nVertices != 5 || o->padfX[0] != c.e - 500 || o->padfY[0] != c.n + 500) ++falsch;
+        if (o) SHPDestroyObject(o);
+    }
+    SHPClose(shp);
+    EXPECT_EQ(falsch, 0);
+    DBFHandle dbf = DBFOpen((basis + ".dbf").c_str(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetRecordCount(dbf), anzahl);
+    falsch = 0;
+    for (int k = 0; k < anzahl; ++k)
+        if (DBFReadIntegerAttribute(dbf, k, 0) != k || DBFReadIntegerAttribute(dbf, k, 3) != ZELLEN[k % ANZAHL].klasse)
+            ++falsch;
+    DBFClose(dbf);
+    EXPECT_EQ(falsch, 0);
+    if (Ogrinfo_Vorhanden()) {
+        const std::string kopf = Ausgabe("ogrinfo -ro -al -so '" + basis + ".shp' 2>&1");
+        EXPECT_NE(kopf.find("Feature Count: " + std::to_string(anzahl) + "\n"), std::string::npos) << kopf;
+    }
+}
+
+// The headers written during the pass are those the library itself writes at the close for the
+// same records: the .shx (header and index) and the .shp's header byte for byte, and the table's
+// record count.
+TEST_F(Ergebnisordner, ShapedateiKopfWährendDesLaufsWieVonDerBibliothek) {
+    Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
+    Polygon_Halbseite_Setzen();
+    struct Abstand {
+        Abstand() { Shapeköpfe_Abstand_Setzen(std::chrono::seconds(0)); }
+        ~Abstand() { Shapeköpfe_Abstand_Setzen(std::chrono::seconds(1)); }
+    } jedesmal;
+    ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
+    // 1024 records: the headers were last brought up to date at the 1024th
+    for (int i = 0; i < 1024; ++i) {
+        const Zelle& z = ZELLEN[i % ANZAHL];
+        Shapequadrat_Schreiben(z.lat + i * 1e-3, z.lon, z.wert, z.klasse);
+    }
+    const std::string shx = Inhalt(Datei("FROM_POLYGON.shx")), shp = Inhalt(Datei("FROM_POLYGON.shp"));
+    DBFHandle dbf = DBFOpen(Datei("FROM_POLYGON.dbf").c_str(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetRecordCount(dbf), 1024);
+    DBFClose(dbf);
+    SHPWriteHeader(Shapeausgabe.Shp_Handle);
+    EXPECT_EQ(shx.size(), 100u + 8 * 1024);
+    EXPECT_TRUE(shx == Inhalt(Datei("FROM_POLYGON.shx")));
+    EXPECT_EQ(shp.substr(0, 100), Inhalt(Datei("FROM_POLYGON.shp")).substr(0, 100));
+    Shapedatei_Schließen();
+    EXPECT_TRUE(rekorder->Texte.empty());
 }

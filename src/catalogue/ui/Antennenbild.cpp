@@ -193,7 +193,7 @@ void Antennen_Bild::BildSpeichern_Click() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Picture1 = Formular_Aufnehmen(this);
     const std::string pfad = Pfade.Ergebnispfad + "/Antenna.BMP";
-    const bool gut = Picture1.save(Q(pfad), "BMP");
+    const bool gut = Bild_Ablegen(Picture1, pfad, "BMP");
     ABZur->show();
     if (gut)
         Meldung(Sprachtexte[269]);

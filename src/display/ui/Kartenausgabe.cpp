@@ -20,6 +20,7 @@
 #include "display/ui/Kartendialoge.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Aufnahme.h"
+#include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
@@ -81,13 +82,19 @@ void Bild_Drucken_Auf(const std::string& name, const QImage& bild) {
 
 void Drucken_Auf(const std::string& name) { Bild_Drucken_Auf(name, Bild1()); }
 
-// A name for the intermediate BMP that no file in the folder has.
+// Whether anything has the name: a file, a folder or a link, also one that leads nowhere (a saved
+// picture must not take the place of any of them, nor go where a link points).
+bool Name_Belegt(const std::string& pfad) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(pfad, ec));
+}
+
+// A name for the intermediate BMP that nothing in the folder has.
 std::string Zwischenname(const std::string& ordner) {
     std::random_device zufall;
     for (;;) {
         const std::string p = ordner + "/~Quor_" + std::to_string(zufall() % 100000000u) + ".BMP";
-        std::error_code ec;
-        if (!fs::exists(p, ec)) return p;
+        if (!Name_Belegt(p)) return p;
     }
 }
 
@@ -251,14 +258,14 @@ void PictFN::Übernahme_Click() {
     const std::string endung = bmp ? ".BMP" : ".JPG";
     const std::string ziel = Pfade.Bildpfad + "/" + name + endung;
     std::error_code ec;
-    if (fs::exists(ziel, ec)) {
+    if (Name_Belegt(ziel)) {
         Meldung(Sprachtexte[209] + name + Sprachtexte[210] + "\n" + Sprachtexte[211]);
         Fokus_Setzen(DatNa);
         return;
     }
     // in JPEG format the BMP on the way has a name of its own, so no BMP of the folder is touched
     const std::string bmp_pfad = bmp ? ziel : Zwischenname(Pfade.Bildpfad);
-    if (!Bild1().save(QString::fromStdString(bmp_pfad), "BMP")) {
+    if (!Bild_Ablegen(Bild1(), bmp_pfad, "BMP")) {
         fs::remove(bmp_pfad, ec);
         Meldung(Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]);
         return;
@@ -290,7 +297,7 @@ void Karte_In_Bericht() {
     const std::string basis = Pfade.Ergebnispfad + "/Quor.";
     std::string bild = basis + "BMP";
     std::error_code ec;
-    bool gut = Bild1().save(QString::fromStdString(bild), "BMP");
+    bool gut = Bild_Ablegen(Bild1(), bild, "BMP");
     if (gut && Programmeinstellungen.Bildformat == 2 && Bmp_In_Jpeg_Umwandeln(bild, basis + "JPG")) bild = basis + "JPG";
     gut = gut && fs::exists(vorlage, ec) && Bericht_Erstellen(vorlage, ziel, bild);
     Meldung(Sprachtexte[gut ? 326 : 327]);

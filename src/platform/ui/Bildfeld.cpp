@@ -1,5 +1,6 @@
 #include "platform/ui/Bildfeld.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/Textdatei.h"
 
 namespace {
 
@@ -218,9 +221,17 @@ bool Bildfeld::Bild_Laden(const QString& pfad) {
     return true;
 }
 
+bool Bild_Ablegen(const QImage& bild, const std::string& pfad, const char* format, int qualität) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, format, qualität)) return false;
+    return Ergebnisdatei_Ersetzen(pfad, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
 bool Bildfeld::Bild_Speichern(const QString& pfad) const {
     Größe_Anpassen();
-    return bild.save(pfad, "BMP");
+    return Bild_Ablegen(bild, pfad.toStdString(), "BMP");
 }
 
 void Bildfeld::Deckstriche_Setzen(std::vector<Strich> striche) {

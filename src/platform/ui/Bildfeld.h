@@ -22,7 +22,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
 #include <vector>
+
+// Saves a picture as a result file in the format ("BMP", "JPG"; quality -1 is the format's own):
+// written whole under a name of its own and renamed over pfad, so it is never written through a
+// link of that name and never left half written (Ergebnisdatei_Ersetzen).
+bool Bild_Ablegen(const QImage& bild, const std::string& pfad, const char* format, int qualität = -1);
 
 class Bildfeld : public QWidget {
     Q_OBJECT

@@ -88,6 +88,8 @@ void Mehrfachberechnung_Starten() {
     // The side length is now the width of the area, no longer the margin the window was
     // activated with: the scale follows it at once, not only at the next activation.
     if (FunkProg_Geladen()) Karte_Maßstab_Zeichnen();
+    // as in the one-station set-up: no result of an earlier run stays beside this run's
+    Laufergebnisse_Entfernen();
     Eckdatei_Schreiben(true);
     if (!Gitter_Und_Gelände_Laden()) return;
     Rasterschritte_Setzen(Zahlwert(Laufparameter.Seitenlänge_Text));

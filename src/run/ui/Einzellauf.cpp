@@ -120,6 +120,9 @@ void Berechnung_Starten() {
     Kartenmenü_Setzen(Kartenmenü::Farben, false);
 
     Einzelgebiet_Berechnen(p, S);
+    // an earlier run's results go before the first of this run's is written: the folder never
+    // holds a mix of the two, whenever the run ends
+    Laufergebnisse_Entfernen();
     Eckdatei_Schreiben(false);
     if (!Gitter_Und_Gelände_Laden()) return;
 

@@ -6,12 +6,13 @@
 #include <QString>
 
 #include "platform/Meldungen.h"
+#include "platform/ui/Bildfeld.h"
 #include "startup/Records.h"
 
 bool BmpToJpeg(const std::string& bmp_pfad, const std::string& jpg_pfad, int32_t qualität) {
     QImage bild;
     if (!bild.load(QString::fromStdString(bmp_pfad), "BMP")) return false;
-    return bild.save(QString::fromStdString(jpg_pfad), "JPG", qualität);
+    return Bild_Ablegen(bild, jpg_pfad, "JPG", qualität);
 }
 
 bool Bmp_In_Jpeg_Umwandeln(const std::string& bmp_pfad, const std::string& jpg_pfad) {
