@@ -43,3 +43,9 @@ std::vector<std::string> Zeilen(std::string_view text);
 // `angelegt` then tells whether the temporary file could be created at all.
 std::string Mit_CRLF(std::string_view text);
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt = nullptr);
+
+// Creates a new file for writing whose name is `vorsilbe` followed by random characters, never
+// opening an existing file or link (another name is tried); the file gets the mode of every file
+// the program makes (0666 less the umask). The file descriptor, or -1 (errno set) when no file
+// could be made; `pfad` is the name taken.
+int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad);
