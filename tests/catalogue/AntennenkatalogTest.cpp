@@ -194,7 +194,8 @@ TEST_F(Antennenfenster, KaputteDateiLässtDasBildStehen) {
     Zeile_Klicken("a");
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     ASSERT_EQ(rek.Texte.size(), 1u) << ::testing::PrintToString(rek.Texte);
-    EXPECT_EQ(rek.Texte[0].substr(0, 6), "T268\r\n");
+    // the reason in German, not the system's English
+    EXPECT_EQ(rek.Texte[0], "T268\r\n" + ordner.Pfad("Antenna_data/a.dat") + "\r\nDie Datei endet nach 3599 von 3600 Werten.");
     EXPECT_EQ(b.Skala, 83);
     EXPECT_EQ(b.Fläche->Bild(), vorher);
     // the file gone: text 267 with the path
@@ -204,8 +205,8 @@ TEST_F(Antennenfenster, KaputteDateiLässtDasBildStehen) {
     fs::remove(ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat"));
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     ASSERT_EQ(rek.Texte.size(), 2u);
-    EXPECT_EQ(rek.Texte[1].substr(0, 6 + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat").size()),
-              "T267\r\n" + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat"));
+    EXPECT_EQ(rek.Texte[1], "T267\r\n" + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat") +
+                                "\r\nDie Datei oder der Ordner ist nicht vorhanden.");
     EXPECT_EQ(b.Fläche->Bild(), vorher);
     // coming back with no line chosen: text 267 as well, the picture unchanged
     Fenster_Zeigen(&K());
