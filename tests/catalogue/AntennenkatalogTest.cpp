@@ -292,6 +292,27 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     EXPECT_FLOAT_EQ(werte[150], 1.5f);
 }
 
+TEST_F(Antennenfenster, NeuerEintragStehtSofortAnSeinemPlatz) {
+    Option_Wählen(form->AHKat);
+    ASSERT_EQ(Liste(), (QStringList{"a", "b", "Yagi 5_450MHz_Hor"}));
+    Zeile_Klicken("b");
+    // saved by the manual entry and the import while the window stays as it is (no activation
+    // in between): each name in the list's order at once
+    Manuelle_Eingabe_Zurücksetzen();
+    Diagramm_Vervollständigen();
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("B2"), Diagrammsicherung::Gespeichert);
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("A"), Diagrammsicherung::Gespeichert);
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("zz"), Diagrammsicherung::Gespeichert);
+    EXPECT_EQ(Liste(), (QStringList{"A", "a", "b", "B2", "Yagi 5_450MHz_Hor", "zz"}));
+    // the line chosen before stays chosen
+    EXPECT_EQ(K().Auswahl(), "b");
+    // the list is the one the next filling from the folder gives
+    std::vector<std::string> ordnung;
+    for (const QString& z : Liste()) ordnung.push_back(z.toStdString());
+    EXPECT_EQ(ordnung, Antennenkatalog_Einträge(ordner.Pfad("Antenna_data")));
+    EXPECT_TRUE(rek.Texte.empty());
+}
+
 TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
     std::string datei = "NAME Dipol.\r\nFREQUENCY 145\r\nHORIZONTAL 360\r\n";
     for (int g = 0; g < 360; ++g) datei += std::to_string(g) + " " + std::to_string(g % 4) + "\r\n";
@@ -313,8 +334,8 @@ TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
     EXPECT_TRUE(rek.Texte.empty());
     EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Hor.dat"));
     EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Ver.dat"));
-    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Hor")));
-    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Ver")));
+    // in order, before the window is active again
+    EXPECT_EQ(Liste(), (QStringList{"a", "b", "Dipol_145MHz_Hor", "Dipol_145MHz_Ver", "Yagi 5_450MHz_Hor"}));
 }
 
 TEST_F(Antennenfenster, DruckenFülltDieSeiteDesAktuellenDruckers) {
