@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Bildschirm.h"
+#include "platform/ui/Qt_Texte.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "Ausgangszustand.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUOR_SOURCE_DIR "/tests/fixtures/screen-1024x768.json");
     QApplication app(argc, argv);
     // as the program's start does
+    Qt_Texte_Laden();
     Beschriftungen_Schlicht();
     Knopfbedienung_Einrichten();
     ::testing::UnitTest::GetInstance()->listeners().Append(new Ausgangszustand);

@@ -10,7 +10,7 @@
 
 #include <QLabel>
 
-#include <cstring>
+#include <regex>
 
 namespace {
 const char* const NAME = "F";
@@ -41,8 +41,11 @@ int fuzz::Eingabe(const uint8_t* data, size_t size) {
     const auto& meldungen = fuzz::Rekorder().Texte;
     const QImage bild = fenster.Fläche->Bild();
     if (katalog != 0) {
-        fuzz::Prüfen(meldungen == std::vector<std::string>{Sprachtexte[268] + "\r\n" + pfad + "\r\n" + std::strerror(EIO)},
-                     "an unreadable file gets the read error");
+        const std::string kopf = Sprachtexte[268] + "\r\n" + pfad + "\r\n";
+        static const std::regex grund(R"((Die Datei endet nach \d+ von 3600 Werten|Der \d+\. Wert ist keine Zahl)\.)");
+        fuzz::Prüfen(meldungen.size() == 1 && meldungen[0].compare(0, kopf.size(), kopf) == 0 &&
+                         std::regex_match(meldungen[0].substr(kopf.size()), grund),
+                     "an unreadable file gets the read error with its reason");
         fuzz::Prüfen(bild == vorher && fenster.Skala == skala_vorher && fenster.Label1->text() == name_vorher,
                      "an unreadable file leaves the window as it was");
         return 0;

@@ -1,8 +1,12 @@
 #include "catalogue/Antennenbild.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/Items.h"
+#include "platform/Systemfehler.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 
@@ -45,7 +49,7 @@ double Gezeichnete_Dämpfung(float wert, int16_t S) {
 }
 
 void Diagrammpunkte(const std::array<float, 3600>& A, const Diagrammmaße& m, int16_t S,
-                    std::array<Diagrammpunkt, 3600>& P) {
+                    std::array<Kurvenpunkt, 3600>& P) {
     const double R = m.R;
     P[0] = {m.Mx, Gerundet(m.My - (S - Gezeichnete_Dämpfung(A[0], S)) * (R / S))};
     for (int i = 1; i < 3600; ++i) {
@@ -53,4 +57,32 @@ void Diagrammpunkte(const std::array<float, 3600>& A, const Diagrammmaße& m, in
         const double a = Gezeichnete_Dämpfung(A[i], S);
         P[i] = {m.Mx + Abgerundet(Sin_Grad(theta) * R / S * (S - a)), m.My - Abgerundet(R * Cos_Grad(theta) / S * (S - a))};
     }
+}
+
+Diagrammlesung Diagrammdatei_Lesen(const std::string& pfad, std::array<float, 3600>& A, std::string& grund) {
+    ItemLeser leser;
+    errno = 0;
+    if (pfad.empty() || !leser.Öffnen(pfad)) {
+        int fehler = pfad.empty() ? ENOENT : errno;
+        if (fehler == 0) {
+            // refused without a system error: a folder, or a file larger than any catalogue file
+            std::error_code ec;
+            fehler = std::filesystem::is_directory(pfad, ec) ? EISDIR : std::filesystem::exists(pfad, ec) ? EFBIG : ENOENT;
+        }
+        grund = Systemfehler_Text(fehler);
+        return Diagrammlesung::Nicht_Zu_Öffnen;
+    }
+    std::array<float, 3600> neu{};
+    for (size_t i = 0; i < neu.size(); ++i) {
+        if (leser.Ende()) {
+            grund = "Die Datei endet nach " + std::to_string(i) + " von 3600 Werten.";
+            return Diagrammlesung::Nicht_Zu_Lesen;
+        }
+        if (!leser.Zahl_Lesen(neu[i])) {
+            grund = "Der " + std::to_string(i + 1) + ". Wert ist keine Zahl.";
+            return Diagrammlesung::Nicht_Zu_Lesen;
+        }
+    }
+    A = neu;
+    return Diagrammlesung::Gelesen;
 }

@@ -5,12 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct Diagrammmaße {
     int32_t Mx = 0, My = 0;  // centre
     int32_t R = 0;           // radius of the 0 dB circle
 };
-struct Diagrammpunkt {
+struct Kurvenpunkt {
     int32_t x = 0, y = 0;
 };
 
@@ -32,4 +33,14 @@ double Gezeichnete_Dämpfung(float wert, int16_t S);
 
 // The points P(0) .. P(3599) of the curve; the window joins them and P(3599) back to P(0).
 void Diagrammpunkte(const std::array<float, 3600>& A, const Diagrammmaße& m, int16_t S,
-                    std::array<Diagrammpunkt, 3600>& P);
+                    std::array<Kurvenpunkt, 3600>& P);
+
+enum class Diagrammlesung {
+    Gelesen,
+    Nicht_Zu_Öffnen,  // missing, no access, not a file
+    Nicht_Zu_Lesen,   // fewer than 3600 values, or one that is not a number
+};
+// Reads the 3600 values of the catalogue file at `pfad` (empty: a name that names no file). On a
+// failure `grund` describes it in German (the system's description when the file cannot be
+// opened) and A is left as it was.
+Diagrammlesung Diagrammdatei_Lesen(const std::string& pfad, std::array<float, 3600>& A, std::string& grund);

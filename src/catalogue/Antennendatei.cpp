@@ -9,11 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <limits>
 
 #include "catalogue/Katalogname.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "startup/Ordner.h"
 #include "startup/Records.h"
@@ -74,10 +75,8 @@ Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt)
     const std::string ordner = schnitt == std::string::npos ? std::string(".") : pfad.substr(0, schnitt);
     const std::string datei = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
     // a hidden name without the ".dat" ending: a leftover is never taken for a catalogue entry
-    std::string muster = ordner + "/." + datei + ".XXXXXX";
-    std::vector<char> name(muster.begin(), muster.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
+    std::string name;
+    const int fd = Neue_Datei_Anlegen(ordner + "/." + datei + ".", name);
     if (fd < 0) return Neuanlage::Fehler;
     bool gut = true;
     for (size_t geschrieben = 0; gut && geschrieben < inhalt.size();) {
@@ -92,12 +91,12 @@ Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt)
     if (gut) {
         ergebnis = Neuanlage::Fehler;
         // link() fails when the name exists: the check and the creation are one step
-        if (link(name.data(), pfad.c_str()) == 0)
+        if (link(name.c_str(), pfad.c_str()) == 0)
             ergebnis = Neuanlage::Angelegt;
         else if (errno == EEXIST)
             ergebnis = Neuanlage::Vorhanden;
     }
-    unlink(name.data());
+    unlink(name.c_str());
     return ergebnis;
 }
 
@@ -117,21 +116,40 @@ const std::string& T(int n) { return Sprachtexte[n]; }
 
 bool Beginnt_Mit(const std::string& text, std::string_view anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
 
-// The attenuation of one pattern line: the number after the first blank; a line without a blank
-// is a number as a whole. The angle before the blank is not read: the line's place gives it.
-float Dämpfung(const std::string& item) {
-    const size_t blank = item.find(' ');
-    return static_cast<float>(Zahlwert(blank == std::string::npos ? std::string_view(item)
-                                                                   : std::string_view(item).substr(blank + 1)));
+// Whether a text spells a value that is no number ("nan", "inf", "infinity" in any case, with a
+// sign or not): such a pattern value is refused rather than read as 0 dB.
+bool Nichtzahl_Geschrieben(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.erase(0, 1);
+    return s == "nan" || s == "inf" || s == "infinity";
 }
 
-bool Ebene_Lesen(ItemLeser& leser, std::array<float, 360>& werte) {
-    std::string item;
-    for (float& w : werte) {
-        if (!leser.Lesen(item)) return false;
-        w = Dämpfung(item);
-    }
+// The attenuation of one pattern line: the number after the first blank; a line without a blank
+// is a number as a whole. The angle before the blank is not read: the line's place gives it.
+// False for a value that a Single cannot hold (beyond its range, or spelt as no number).
+bool Dämpfung(const std::string& item, float& wert) {
+    const size_t blank = item.find(' ');
+    const std::string_view text = blank == std::string::npos ? std::string_view(item) : std::string_view(item).substr(blank + 1);
+    double d = 0;
+    if (!Zahlwert_Gültig(text, d) || !(std::fabs(d) <= std::numeric_limits<float>::max()) || Nichtzahl_Geschrieben(text))
+        return false;
+    wert = static_cast<float>(d);
     return true;
+}
+
+enum class Ebenenlesung { Gelesen, Dateiende, Wertfehler };
+
+Ebenenlesung Ebene_Lesen(ItemLeser& leser, std::array<float, 360>& werte) {
+    std::string item;
+    bool fassbar = true;
+    for (float& w : werte) {
+        if (!leser.Lesen(item)) return Ebenenlesung::Dateiende;
+        // read on: a file that ends early is a read error whatever its values
+        if (!Dämpfung(item, w)) fassbar = false;
+    }
+    return fassbar ? Ebenenlesung::Gelesen : Ebenenlesung::Wertfehler;
 }
 
 // Writes one plane; false when the import is to end (the message is shown).
@@ -178,10 +196,14 @@ void Antennendatei_Einlesen() {
         if (!leser.Lesen(item)) return Meldung(lesefehler);
     } while (item != "HORIZONTAL 360");
     std::array<float, 360> horizontal{}, vertikal{};
-    if (!Ebene_Lesen(leser, horizontal)) return Meldung(lesefehler);
+    const Ebenenlesung lesung_h = Ebene_Lesen(leser, horizontal);
+    if (lesung_h == Ebenenlesung::Dateiende) return Meldung(lesefehler);
     if (!leser.Lesen(item)) return Meldung(lesefehler);
     if (item != "VERTICAL 360") return Meldung(ungültig);
-    if (!Ebene_Lesen(leser, vertikal)) return Meldung(lesefehler);
+    const Ebenenlesung lesung_v = Ebene_Lesen(leser, vertikal);
+    if (lesung_v == Ebenenlesung::Dateiende) return Meldung(lesefehler);
+    // a value no Single holds would be written as 0 dB: the file is not taken
+    if (lesung_h == Ebenenlesung::Wertfehler || lesung_v == Ebenenlesung::Wertfehler) return Meldung(lesefehler);
 
     // the names come from the file: one that cannot be a file name in the catalogue folder makes
     // the file invalid rather than reaching outside the folder

@@ -40,7 +40,8 @@ Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt)
 // Reads the antenna pattern file at Antennendatei_Pfad, resamples both planes to 0.1° and writes
 // <base>Hor.dat and <base>Ver.dat into Antenna_data (base: the antenna name, "_", the frequency
 // text, "MHz_"); each new name is handed to Antennenliste_Anfügen. Failures are reported by
-// message; files written before a failure stay.
+// message; files written before a failure stay. A pattern value that a Single cannot hold (beyond
+// its range, or written as "nan" or "inf") is a read error: nothing is written.
 void Antennendatei_Einlesen();
 
 // The resampling of one plane: index k of 0.1° from the whole-degree values v[0..359], with v[360]

@@ -8,6 +8,9 @@
 // Whether `name` may become one file name inside a folder: not empty, no path separator ("/" or
 // "\"), no "..", and no control character (a NUL would cut off the suffix that follows).
 bool Katalogname_Zulässig(const std::string& name);
+// What a refused name is told (the language file has no text for it).
+inline const std::string KATALOGNAME_UNZULÄSSIG =
+    "Der Name darf weder \"/\" noch \"\\\" noch \"..\" noch Steuerzeichen enthalten.";
 
 // The path of <name><endung> inside the folder `ordner` (joined with "/"); empty when the name is
 // refused.

@@ -89,7 +89,8 @@ Diagrammsicherung Manuelles_Diagramm_Speichern(const std::string& name) {
     }
     const std::string pfad = Antennenkatalog_Pfad(name);
     if (!Katalogname_Zulässig(name)) {
-        Meldung(T[267] + name + ".dat'.");
+        // the window stays open for another name
+        Meldung(KATALOGNAME_UNZULÄSSIG + "\r\n" + T[211]);
         return Diagrammsicherung::Name_Ungültig;
     }
     const std::string vorhanden = T[209] + name + T[210] + "\r\n" + T[211];
@@ -106,10 +107,10 @@ Diagrammsicherung Manuelles_Diagramm_Speichern(const std::string& name) {
         Meldung(vorhanden);
         return Diagrammsicherung::Vorhanden;
     case Neuanlage::Fehler:
-        Meldung(T[267] + name + ".dat'.");
+        Meldung(T[267] + " '" + name + ".dat'.");
         return Diagrammsicherung::Nicht_Anlegbar;
     case Neuanlage::Schreibfehler:
-        Meldung(T[275] + name + ".dat.");
+        Meldung(T[275] + " '" + name + ".dat'.");
         return Diagrammsicherung::Schreibfehler;
     }
     return Diagrammsicherung::Schreibfehler;

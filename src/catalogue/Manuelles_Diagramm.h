@@ -38,10 +38,10 @@ void Diagramm_Vervollständigen();
 enum class Diagrammsicherung {
     Gespeichert,      // the catalogue file exists; the name went to the catalogue list
     Name_Fehlt,       // text 274; the name window stays, focus to the name
-    Name_Ungültig,    // a name that cannot be a file name there; as Name_Fehlt
+    Name_Ungültig,    // a name that cannot be a file name there (KATALOGNAME_UNZULÄSSIG, text 211); as Name_Fehlt
     Vorhanden,        // texts 209, 210, 211; as Name_Fehlt
-    Nicht_Anlegbar,   // text 267; the name window closes, nothing saved
-    Schreibfehler,    // text 275; the name window closes
+    Nicht_Anlegbar,   // text 267, the file name in quotes; the name window closes, nothing saved
+    Schreibfehler,    // text 275, the file name in quotes; the name window closes
 };
 // Saves indexes 0 to 3599 of the completed pattern as Antenna_data/<name>.dat (never over an
 // existing file) and hands the name to Antennenliste_Anfügen; shows the message of a failure.

@@ -178,11 +178,11 @@ std::string Mit_CRLF(std::string_view text) {
 
 namespace {
 
-// A name for the temporary file beside the target that no one can guess beforehand.
-std::string Zufallsname(const std::string& pfad) {
+// A name that no one can guess beforehand.
+std::string Zufallsname(const std::string& vorsilbe) {
     thread_local std::mt19937_64 zufall{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
     static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string n = pfad + ".neu-";
+    std::string n = vorsilbe;
     for (int k = 0; k < 10; ++k) n += zeichen[zufall() % (sizeof zeichen - 1)];
     return n;
 }
@@ -199,18 +199,23 @@ bool Alles_Schreiben(int fd, std::string_view b) {
 
 }  // namespace
 
+int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad) {
+    int fd = -1;
+    // created exclusively: an existing file or link of that name is never opened, another name is tried
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        pfad = Zufallsname(vorsilbe);
+        fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    return fd;
+}
+
 namespace {
 
 bool Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt, bool auf_die_platte) {
     if (angelegt) *angelegt = false;
     std::string tmp;
-    int fd = -1;
-    // created exclusively: an existing file or link of that name is never opened, another name is tried
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        tmp = Zufallsname(pfad);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
-    }
+    const int fd = Neue_Datei_Anlegen(pfad + ".neu-", tmp);
     if (fd < 0) return false;
     if (angelegt) *angelegt = true;
     bool gut = Alles_Schreiben(fd, bytes);

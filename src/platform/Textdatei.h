@@ -56,3 +56,8 @@ int Ergebnisdatei_Anlegen(const std::string& pfad, bool auch_lesen);
 int Ergebnisdatei_Öffnen(const std::string& pfad, bool schreiben);
 // Removes a result file or a link of its name (a link's target is left alone); no file is no fault.
 void Ergebnisdatei_Entfernen(const std::string& pfad);
+// Creates a new file for writing whose name is `vorsilbe` followed by random characters, never
+// opening an existing file or link (another name is tried); the file gets the mode of every file
+// the program makes (0666 less the umask). The file descriptor, or -1 (errno set) when no file
+// could be made; `pfad` is the name taken.
+int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad);

@@ -17,12 +17,14 @@
 #include <map>
 
 #include "Anlagedateien.h"
+#include "Importdatei.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
 #include "../Ordnerinhalt.h"
 #include "../Wertedatei.h"
 #include "catalogue/Anlage2A.h"
 #include "catalogue/Anlage2B.h"
+#include "catalogue/Antennendatei.h"
 #include "catalogue/Dateiauswahl.h"
 #include "catalogue/ui/A2List.h"
 #include "catalogue/ui/Antennen_FN.h"
@@ -142,6 +144,28 @@ TEST_F(Anlagenfenster, ErsteÖffnungImAktuellenOrdnerMitDenTextenDesModus) {
     EXPECT_EQ(f->size(), QSize(774, 476));
     EXPECT_EQ(f->pos(), QPoint((1024 - 774) / 2, (768 - 476) / 2));
     EXPECT_TRUE(rek.Texte.empty());
+}
+
+TEST_F(Anlagenfenster, NamenMitPunktVorneWerdenGelistetUndGewählt) {
+    // every file of the folder, hidden ones too; the folder list likewise
+    ordner.Schreiben(".yagi.txt", Importdatei(Importebene([](int) { return "3"; }), Importebene([](int) { return "4"; })));
+    ordner.Schreiben("b.txt", "x");
+    fs::create_directory(ordner.Pfad(".versteckt"));
+    Antennen_FN* f = Picker(Dateiauswahl_Modus::Antennendatei);
+    ASSERT_GE(f->FileA->count(), 2);
+    EXPECT_EQ(f->FileA->item(0)->text(), ".yagi.txt");
+    EXPECT_EQ(f->FileA->item(1)->text(), "b.txt");
+    bool versteckt = false;
+    for (int i = 0; i < f->DirA->count(); ++i) versteckt |= f->DirA->item(i)->text().trimmed() == ".versteckt";
+    EXPECT_TRUE(versteckt);
+    // chosen with a click, it is imported as any file
+    Datei_Wählen(f, ".yagi.txt");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Antennendatei_Pfad, Dateiauswahl_Pfad(ordner.pfad.string(), ".yagi.txt"));
+    EXPECT_TRUE(rek.Texte.empty()) << ::testing::PrintToString(rek.Texte);
+    EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Yagi 5_450MHz_Hor.dat"));
+    EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Yagi 5_450MHz_Ver.dat"));
+    Antennendatei_Pfad.clear();
 }
 
 TEST_F(Anlagenfenster, OrdnerBleibtÜberAbbruchUndModuswechsel) {

@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "../Testumgebung.h"
+#include "catalogue/Anlage2B.h"
 #include "catalogue/Antennenbild.h"
 
 namespace {
@@ -49,12 +52,12 @@ TEST(Antennenbild, MaßeAusDemBildschirm) {
     EXPECT_EQ(halb.My, 4);
 }
 
-double Abstand(const Diagrammpunkt& p, const Diagrammmaße& m) { return std::hypot(p.x - m.Mx, p.y - m.My); }
+double Abstand(const Kurvenpunkt& p, const Diagrammmaße& m) { return std::hypot(p.x - m.Mx, p.y - m.My); }
 
 TEST(Antennenbild, NullDiagrammLiegtAufDemNullDbKreis) {
     const Diagrammmaße m{5000, 4000, 3000};
     std::array<float, 3600> A{};
-    std::array<Diagrammpunkt, 3600> P;
+    std::array<Kurvenpunkt, 3600> P;
     Diagrammpunkte(A, m, Skalenende(Diagramm_Maximum(A)), P);
     EXPECT_EQ(P[0].x, 5000);
     EXPECT_EQ(P[0].y, 1000);  // 0° at the top
@@ -73,7 +76,7 @@ TEST(Antennenbild, ÜberDemSkalenendeAmInnerstenRing) {
     const int16_t S = Skalenende(Diagramm_Maximum(A));
     ASSERT_EQ(S, 43);
     EXPECT_DOUBLE_EQ(Ringradius(m, S, 42), 100);
-    std::array<Diagrammpunkt, 3600> P;
+    std::array<Kurvenpunkt, 3600> P;
     Diagrammpunkte(A, m, S, P);
     EXPECT_EQ(P[0].y, 3900);
     for (const auto& p : P) ASSERT_NEAR(Abstand(p, m), 100, 1.5);
@@ -85,7 +88,7 @@ TEST(Antennenbild, WeitAusserhalbDerSkalaBleibtImBild) {
     A[0] = -1e9f;
     A[900] = -1e30f;
     A[1800] = 1e30f;
-    std::array<Diagrammpunkt, 3600> P;
+    std::array<Kurvenpunkt, 3600> P;
     Diagrammpunkte(A, m, 43, P);
     EXPECT_EQ(P[0].y, 4000 - 20 * 3000);
     EXPECT_NEAR(P[900].x, 5000 + 20 * 3000, 1);
@@ -94,6 +97,85 @@ TEST(Antennenbild, WeitAusserhalbDerSkalaBleibtImBild) {
     A.fill(-3);
     Diagrammpunkte(A, m, 43, P);
     EXPECT_NEAR(Abstand(P[450], m), 3000.0 * 46 / 43, 1.5);
+}
+
+// An Annex 2B pattern drawn as a polar diagram: both the pattern's points and the curve's points
+// are known in one file.
+TEST(Antennenbild, Anlage2BDiagrammAlsKurve) {
+    Diagrammtabelle A{};
+    A.fill(-1);
+    Anlage2B_Diagramm_Bilden(std::vector<Diagrammpunkt>{{0, 0}, {90, 10}, {180, 20}}, A);
+    const Diagrammmaße m{5000, 4000, 4300};
+    const int16_t S = Skalenende(Diagramm_Maximum(A));
+    ASSERT_EQ(S, 43);
+    std::array<Kurvenpunkt, 3600> P;
+    Diagrammpunkte(A, m, S, P);
+    EXPECT_EQ(P[0].y, 4000 - 4300);                                // 0 dB at 0°
+    EXPECT_NEAR(P[900].x, 5000 + 100.0 * (43 - 10), 1);            // 10 dB at 90°
+    EXPECT_NEAR(P[1800].y, 4000 + 100.0 * (43 - 20), 1);           // 20 dB at 180°
+    EXPECT_NEAR(P[2700].x, 5000 - 100.0 * (43 - 10), 1);           // mirrored at 270°
+}
+
+// ---------------------------------------------------------------- reading the file
+
+std::string Werte(int anzahl, const std::string& wert = "1.5") {
+    std::string s;
+    for (int i = 0; i < anzahl; ++i) s += wert + "\r\n";
+    return s;
+}
+
+struct Lesefall {
+    const char* bezeichnung;
+    std::string (*anlegen)(const Testordner&);  // the path to read
+    Diagrammlesung ergebnis;
+    const char* grund;
+};
+
+// Every reason is told in German, whatever language the system speaks.
+const Lesefall LESEFÄLLE[] = {
+    {"Fehlt", [](const Testordner& o) { return o.Pfad("fehlt.dat"); }, Diagrammlesung::Nicht_Zu_Öffnen,
+     "Die Datei oder der Ordner ist nicht vorhanden."},
+    {"NameOhneDatei", [](const Testordner&) { return std::string(); }, Diagrammlesung::Nicht_Zu_Öffnen,
+     "Die Datei oder der Ordner ist nicht vorhanden."},
+    {"Ordner",
+     [](const Testordner& o) {
+         std::filesystem::create_directory(o.Pfad("ordner.dat"));
+         return o.Pfad("ordner.dat");
+     },
+     Diagrammlesung::Nicht_Zu_Öffnen, "Der Name bezeichnet einen Ordner, keine Datei."},
+    {"OrdnerImPfadIstDatei", [](const Testordner& o) { return o.Schreiben("x", "1") + "/a.dat"; },
+     Diagrammlesung::Nicht_Zu_Öffnen, "Ein Teil des Pfades ist kein Ordner."},
+    {"Zu3599Werten", [](const Testordner& o) { return o.Schreiben("a.dat", Werte(3599)); }, Diagrammlesung::Nicht_Zu_Lesen,
+     "Die Datei endet nach 3599 von 3600 Werten."},
+    {"Leer", [](const Testordner& o) { return o.Schreiben("a.dat", ""); }, Diagrammlesung::Nicht_Zu_Lesen,
+     "Die Datei endet nach 0 von 3600 Werten."},
+    {"KeineZahl", [](const Testordner& o) { return o.Schreiben("a.dat", Werte(16) + "abc\r\n" + Werte(3583)); },
+     Diagrammlesung::Nicht_Zu_Lesen, "Der 17. Wert ist keine Zahl."},
+};
+
+class Diagrammdatei : public ::testing::TestWithParam<Lesefall> {};
+
+TEST_P(Diagrammdatei, GrundAufDeutsch) {
+    Testordner ordner;
+    const Lesefall& f = GetParam();
+    std::array<float, 3600> A{};
+    A.fill(7);
+    std::string grund;
+    EXPECT_EQ(Diagrammdatei_Lesen(f.anlegen(ordner), A, grund), f.ergebnis);
+    EXPECT_EQ(grund, f.grund);
+    EXPECT_EQ(A[0], 7.0f);  // left as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Diagrammdatei, ::testing::ValuesIn(LESEFÄLLE),
+                         [](const ::testing::TestParamInfo<Lesefall>& i) { return std::string(i.param.bezeichnung); });
+
+TEST(Diagrammdatei, GanzeDateiWirdGelesen) {
+    Testordner ordner;
+    std::array<float, 3600> A{};
+    std::string grund;
+    EXPECT_EQ(Diagrammdatei_Lesen(ordner.Schreiben("a.dat", Werte(3600, "2.25") + "99\r\n"), A, grund), Diagrammlesung::Gelesen);
+    EXPECT_EQ(A[0], 2.25f);
+    EXPECT_EQ(A[3599], 2.25f);
 }
 
 }  // namespace

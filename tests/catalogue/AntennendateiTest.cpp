@@ -1,6 +1,7 @@
 // Antenna pattern files: the catalogue file's number form, creation without overwriting, and the
 // import of a pattern file with 360 values per plane.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
@@ -76,6 +77,24 @@ TEST_F(Katalogdatei, VorhandeneDateiBleibtUnverändert) {
     // nothing but the two files: no temporary file is left behind
     EXPECT_EQ(Ordnerinhalt(ordner.pfad), (std::set<std::string>{"a.dat", "b.dat"}));
 }
+
+// Catalogue files are shared like every other file of the program: 0666 less the umask.
+class Katalogdatei_Rechte : public Katalogdatei, public ::testing::WithParamInterface<mode_t> {
+protected:
+    void SetUp() override { alte_maske = ::umask(GetParam()); }
+    void TearDown() override { ::umask(alte_maske); }
+    mode_t alte_maske = 0;
+};
+
+TEST_P(Katalogdatei_Rechte, NeueDateiHatDieRechteDerUmask) {
+    ASSERT_EQ(Katalogdatei_Anlegen(ordner.Pfad("a.dat"), "1\r\n"), Neuanlage::Angelegt);
+    struct stat st {};
+    ASSERT_EQ(::stat(ordner.Pfad("a.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666 & ~GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Masken, Katalogdatei_Rechte, ::testing::Values(mode_t{022}, mode_t{002}, mode_t{027}, mode_t{0}),
+                         [](const ::testing::TestParamInfo<mode_t>& i) { return "umask0" + std::to_string(i.param / 8) + std::to_string(i.param % 8); });
 
 TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {
     EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("fehlt/a.dat"), "x"), Neuanlage::Fehler);
@@ -217,6 +236,13 @@ struct Fehlerfall {
     std::string (*meldung)(const std::string& pfad);
 };
 
+// A valid file whose horizontal value at 5° is `wert`.
+std::string Mit_Wert(const char* wert) {
+    auto h = Ebene(Yagi_H);
+    h[5] = std::string("5 ") + wert;
+    return Importdatei(h, Ebene(Yagi_V));
+}
+
 std::string Ungültig(const std::string& p) { return "T444 " + p + "T445"; }
 std::string Lesefehler(const std::string& p) { return "T268 " + p; }
 
@@ -253,9 +279,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"NurFREQUENCY", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME Yagi\r\nFREQUENCY\r\n"); }, Lesefehler},
         Fehlerfall{"VertikalBrichtAb", [] { return std::string("NAME Yagi\r\nFREQUENCY 450\r\nHORIZONTAL 360\r\n0 1\r\n"); }, Lesefehler},
         Fehlerfall{"LeereDatei", [] { return std::string(); }, Lesefehler},
+        // a value no Single holds is no attenuation of 0 dB
+        Fehlerfall{"WertJenseitsDesSingleBereichs", [] { return Mit_Wert("3.5e38"); }, Lesefehler},
+        Fehlerfall{"NegativJenseitsDesSingleBereichs", [] { return Mit_Wert("-3.5e38"); }, Lesefehler},
+        Fehlerfall{"WertJenseitsDesDoubleBereichs", [] { return Mit_Wert("1e999"); }, Lesefehler},
+        Fehlerfall{"NaN", [] { return Mit_Wert("nan"); }, Lesefehler},
+        Fehlerfall{"UnendlichMitVorzeichen", [] { return Mit_Wert("-Inf"); }, Lesefehler},
+        Fehlerfall{"VertikalJenseitsDesSingleBereichs",
+                   [] {
+                       auto v = Ebene(Yagi_V);
+                       v[359] = "359 3.5e38";
+                       return Importdatei(Ebene(Yagi_H), v);
+                   },
+                   Lesefehler},
         Fehlerfall{"NameMitSchraegstrich", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME ../../Quor\r\nFREQUENCY 450\r\n"); }, Ungültig},
         Fehlerfall{"FrequenzMitSteuerzeichen", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), std::string("NAME Yagi\r\nFREQUENCY 4\x01" "50\r\n")); }, Ungültig}),
     [](const ::testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.bezeichnung); });
+
+TEST_F(Antennenimport, GrößterSingleWertWirdGeschrieben) {
+    // the edge of the range is a value like any other
+    auto h = Ebene([](int) { return 1.0f; });
+    h[5] = "5 3.4e38";
+    h[6] = "6 -3.4e38";
+    Einlesen(Importdatei(h, Ebene(Yagi_V)));
+    EXPECT_TRUE(rekorder.Texte.empty());
+    const auto z = Zeilen_Der_Datei(Katalog("Yagi 5_450MHz_Hor"));
+    ASSERT_EQ(z.size(), 3600u);
+    EXPECT_EQ(static_cast<float>(Zahlwert(z[50])), 3.4e38f);
+    EXPECT_EQ(static_cast<float>(Zahlwert(z[60])), -3.4e38f);
+    // halfway between them, no overflow on the way
+    EXPECT_EQ(Zahlwert(z[55]), 0.0);
+}
 
 TEST_F(Antennenimport, NichtZuÖffnen) {
     Antennendatei_Pfad = ordner.Pfad("gibt-es-nicht.txt");

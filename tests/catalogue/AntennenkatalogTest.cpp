@@ -196,7 +196,8 @@ TEST_F(Antennenfenster, KaputteDateiLässtDasBildStehen) {
     Zeile_Klicken("a");
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     ASSERT_EQ(rek.Texte.size(), 1u) << ::testing::PrintToString(rek.Texte);
-    EXPECT_EQ(rek.Texte[0].substr(0, 6), "T268\r\n");
+    // the reason in German, not the system's English
+    EXPECT_EQ(rek.Texte[0], "T268\r\n" + ordner.Pfad("Antenna_data/a.dat") + "\r\nDie Datei endet nach 3599 von 3600 Werten.");
     EXPECT_EQ(b.Skala, 83);
     EXPECT_EQ(b.Fläche->Bild(), vorher);
     // the file gone: text 267 with the path
@@ -206,8 +207,8 @@ TEST_F(Antennenfenster, KaputteDateiLässtDasBildStehen) {
     fs::remove(ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat"));
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     ASSERT_EQ(rek.Texte.size(), 2u);
-    EXPECT_EQ(rek.Texte[1].substr(0, 6 + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat").size()),
-              "T267\r\n" + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat"));
+    EXPECT_EQ(rek.Texte[1], "T267\r\n" + ordner.Pfad("Antenna_data/Yagi 5_450MHz_Hor.dat") +
+                                "\r\nDie Datei oder der Ordner ist nicht vorhanden.");
     EXPECT_EQ(b.Fläche->Bild(), vorher);
     // coming back with no line chosen: text 267 as well, the picture unchanged
     Fenster_Zeigen(&K());
@@ -310,6 +311,27 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     EXPECT_FLOAT_EQ(werte[150], 1.5f);
 }
 
+TEST_F(Antennenfenster, NeuerEintragStehtSofortAnSeinemPlatz) {
+    Option_Wählen(form->AHKat);
+    ASSERT_EQ(Liste(), (QStringList{"a", "b", "Yagi 5_450MHz_Hor"}));
+    Zeile_Klicken("b");
+    // saved by the manual entry and the import while the window stays as it is (no activation
+    // in between): each name in the list's order at once
+    Manuelle_Eingabe_Zurücksetzen();
+    Diagramm_Vervollständigen();
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("B2"), Diagrammsicherung::Gespeichert);
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("A"), Diagrammsicherung::Gespeichert);
+    ASSERT_EQ(Manuelles_Diagramm_Speichern("zz"), Diagrammsicherung::Gespeichert);
+    EXPECT_EQ(Liste(), (QStringList{"A", "a", "b", "B2", "Yagi 5_450MHz_Hor", "zz"}));
+    // the line chosen before stays chosen
+    EXPECT_EQ(K().Auswahl(), "b");
+    // the list is the one the next filling from the folder gives
+    std::vector<std::string> ordnung;
+    for (const QString& z : Liste()) ordnung.push_back(z.toStdString());
+    EXPECT_EQ(ordnung, Antennenkatalog_Einträge(ordner.Pfad("Antenna_data")));
+    EXPECT_TRUE(rek.Texte.empty());
+}
+
 TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
     std::string datei = "NAME Dipol.\r\nFREQUENCY 145\r\nHORIZONTAL 360\r\n";
     for (int g = 0; g < 360; ++g) datei += std::to_string(g) + " " + std::to_string(g % 4) + "\r\n";
@@ -331,8 +353,8 @@ TEST_F(Antennenfenster, ImportÜberDieDateiauswahlErgänztDieListe) {
     EXPECT_TRUE(rek.Texte.empty());
     EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Hor.dat"));
     EXPECT_TRUE(ordner.Vorhanden("Antenna_data/Dipol_145MHz_Ver.dat"));
-    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Hor")));
-    EXPECT_TRUE(Liste().contains(QStringLiteral("Dipol_145MHz_Ver")));
+    // in order, before the window is active again
+    EXPECT_EQ(Liste(), (QStringList{"a", "b", "Dipol_145MHz_Hor", "Dipol_145MHz_Ver", "Yagi 5_450MHz_Hor"}));
 }
 
 TEST_F(Antennenfenster, DruckenFülltDieSeiteDesAktuellenDruckers) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../Dateigrenze.h"
 #include "../startup/Arbeitsordner.h"
 #include "catalogue/Antennendatei.h"
+#include "catalogue/Katalogname.h"
 #include "catalogue/Manuelles_Diagramm.h"
 #include "platform/Meldungen.h"
 
@@ -191,18 +193,44 @@ TEST_F(Diagramm_Speichern, VorhandenerNameBleibtUnverändert) {
     EXPECT_TRUE(liste.empty());
 }
 
-TEST_F(Diagramm_Speichern, LeererOderUngültigerName) {
+TEST_F(Diagramm_Speichern, LeererName) {
     EXPECT_EQ(Manuelles_Diagramm_Speichern(""), Diagrammsicherung::Name_Fehlt);
-    EXPECT_EQ(Manuelles_Diagramm_Speichern("../Quor"), Diagrammsicherung::Name_Ungültig);
-    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T274", "T267../Quor.dat'."}));
-    EXPECT_FALSE(ordner.Vorhanden("Quor.dat"));
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T274"}));
     EXPECT_TRUE(std::filesystem::is_empty(ordner.Pfad("Antenna_data")));
 }
+
+// A name that cannot be a file name in the catalogue folder is told so (not that a file cannot be
+// opened), and the name window stays for another name.
+class Diagramm_Speichern_Name : public Diagramm_Speichern, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Diagramm_Speichern_Name, UngültigerNameBekommtDieNamensmeldung) {
+    EXPECT_EQ(Manuelles_Diagramm_Speichern(GetParam()), Diagrammsicherung::Name_Ungültig);
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{KATALOGNAME_UNZULÄSSIG + "\r\nT211"}));
+    EXPECT_FALSE(ordner.Vorhanden("Quor.dat"));
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.Pfad("Antenna_data")));
+    EXPECT_TRUE(liste.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Namen, Diagramm_Speichern_Name, ::testing::Values("../Quor", "a/b", "a\\b", "..", "a\tb"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return "Fall" + std::to_string(i.index); });
 
 TEST_F(Diagramm_Speichern, OrdnerFehltNichtAnlegbar) {
     std::filesystem::remove(ordner.Pfad("Antenna_data"));
     EXPECT_EQ(Manuelles_Diagramm_Speichern("Neu"), Diagrammsicherung::Nicht_Anlegbar);
-    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T267Neu.dat'."}));
+    // as every "cannot be opened" message of the program: a blank, the file name in quotes
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T267 'Neu.dat'."}));
+    EXPECT_TRUE(liste.empty());
+}
+
+TEST_F(Diagramm_Speichern, VolleDiskGibtSchreibfehlerMitDemDateinamen) {
+    {
+        Dateigrenze grenze(16);  // the pattern's 3600 lines do not fit
+        ASSERT_TRUE(grenze.gesetzt());
+        EXPECT_EQ(Manuelles_Diagramm_Speichern("Neu"), Diagrammsicherung::Schreibfehler);
+    }
+    EXPECT_EQ(rekorder.Texte, (std::vector<std::string>{"T275 'Neu.dat'."}));
+    EXPECT_FALSE(ordner.Vorhanden("Antenna_data/Neu.dat"));
+    EXPECT_TRUE(liste.empty());
 }
 
 }  // namespace

@@ -144,6 +144,47 @@ TEST_F(Kartenausgabe, SquarePicturePrintsPortrait) {
     EXPECT_NEAR(s.bild_b * 72.0 / s.ppi_x, bereich.width(), bereich.width() * 0.01);
 }
 
+// A printer that prints grey unless the job asks for colour.
+std::unique_ptr<QPrinter> Graudrucker(const fs::path& datei) {
+    auto p = Pdfdrucker(datei);
+    p->setColorMode(QPrinter::GrayScale);
+    return p;
+}
+
+TEST_F(Kartenausgabe, GreyscalePrinterGetsThePictureInColour) {
+    ASSERT_TRUE(Poppler_Da()) << "poppler-utils (scripts/setup installs it)";
+    QImage bild(300, 200, QImage::Format_RGB32);
+    bild.fill(QColor(255, 0, 0));
+    auto p = Graudrucker(pdfordner / "rot.pdf");
+    ASSERT_TRUE(Bild_Seitenfüllend_Drucken(*p, bild));
+    p.reset();
+    EXPECT_EQ(Pdf_Lesen(pdfordner / "rot.pdf").farbe, "rgb");
+    const QImage seite = Pdf_Seitenbild(pdfordner / "rot.pdf");
+    ASSERT_FALSE(seite.isNull());
+    // the top left corner of the page is the picture's: red, not grey
+    const QColor ecke = seite.pixelColor(seite.width() / 10, seite.height() / 10);
+    EXPECT_GT(ecke.red(), 200);
+    EXPECT_LT(ecke.green(), 60);
+    EXPECT_LT(ecke.blue(), 60);
+}
+
+TEST_F(Kartenausgabe, GreyscaleDefaultPrinterPrintsTheMapAsShown) {
+    ASSERT_TRUE(Poppler_Da()) << "poppler-utils (scripts/setup installs it)";
+    Druckerzugang z;
+    z.Namen = [] { return std::vector<std::string>{"Grau"}; };
+    z.Standard = [] { return std::string("Grau"); };
+    z.Drucker = [this](const std::string&) { return Graudrucker(pdfordner / "Grau.pdf"); };
+    Druckerzugang_Setzen(z);
+    FunkProg_Zeigen();
+    FunkProg* f = FunkProg_Fenster();
+    f->BDRU->setEnabled(true);
+    f->BDRU->trigger();
+    EXPECT_TRUE(meldungen.Texte.empty());
+    ASSERT_GT(Farbige_Pixel(Picture1()), 0) << "the map window shows colour";
+    EXPECT_EQ(Pdf_Lesen(pdfordner / "Grau.pdf").farbe, "rgb");
+    EXPECT_GT(Farbige_Pixel(Pdf_Seitenbild(pdfordner / "Grau.pdf", 40)), 0);
+}
+
 TEST_F(Kartenausgabe, TwoPrintersShowTheListAndPrintOnlyAfterAClick) {
     Pdfdrucker_Einrichten({"Erster", "Zweiter"});
     FunkProg_Zeigen();

@@ -251,6 +251,38 @@ TEST_F(Neufärbung, ThresholdDialogRecoloursTheInterferenceView) {
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 
+TEST_F(Neufärbung, ThresholdHeadingsStandAboveTheirColumns) {
+    Fertige_Karte()->Schwellen->trigger();
+    Neue_Schwellen& d = Neue_Schwellen_Fenster();
+    ASSERT_TRUE(d.isVisible());
+    const QRect alt = d.Label6->geometry(), box = d.NS[0]->geometry(), einheit = d.Label3->geometry();
+    const QRect k1 = d.Label1->geometry(), k2 = d.Label2->geometry();
+    // side by side on one line above the first row
+    EXPECT_EQ(k1.top(), k2.top());
+    EXPECT_LE(k1.bottom(), alt.top());
+    EXPECT_LE(k2.bottom(), box.top());
+    EXPECT_LT(k1.right(), k2.left());
+    // "old thresholds" over the column of the old values
+    EXPECT_EQ(k1.left(), alt.left());
+    EXPECT_LT(k1.right(), box.left());
+    // "new thresholds" over the boxes and their units
+    EXPECT_EQ(k2.left(), box.left());
+    EXPECT_GE(k2.right(), einheit.left());
+    EXPECT_LE(k2.right(), d.width());
+    // the language file's texts fit their places whole
+    const QString vorher1 = d.Label1->text(), vorher2 = d.Label2->text();
+    d.Label1->setText(QString::fromUtf8("Bisherige Schwellen"));
+    d.Label2->setText(QString::fromUtf8("Neue Schwellen (leer = Vorgabewert)"));
+    for (QLabel* k : {d.Label1, d.Label2}) {
+        const int nötig = k->wordWrap() ? k->heightForWidth(k->width()) : k->sizeHint().height();
+        EXPECT_LE(nötig, k->height()) << k->objectName().toStdString();
+        EXPECT_LE(k->minimumSizeHint().width(), k->width()) << k->objectName().toStdString();
+    }
+    d.Label1->setText(vorher1);
+    d.Label2->setText(vorher2);
+    d.NSAbb->click();
+}
+
 TEST_F(Neufärbung, CancelledThresholdDialogOpensTheCircleOnlyInAStationView) {
     FunkProg* f = Fertige_Karte();
     for (int16_t ansicht : {int16_t(-1), int16_t(2)}) {

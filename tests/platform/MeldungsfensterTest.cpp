@@ -5,18 +5,22 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "../Warten.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Meldungsfenster.h"
+#include "platform/ui/Qt_Texte.h"
 
 namespace {
 
@@ -73,6 +77,38 @@ TEST(Meldungsfenster, FrageMitJaUndNein) {
         EXPECT_EQ(g.symbol, QMessageBox::NoIcon);
         EXPECT_EQ(g.titel, "Quor");
     }
+}
+
+// The buttons read German under the German questions: Qt's own translation is loaded at the
+// start (scripts/setup installs it with qt6-translations-l10n; without it this fails).
+QString Ohne_Kürzel(QString text) { return text.remove(QLatin1Char('&')); }
+
+TEST(Meldungsfenster, KnöpfeAufDeutsch) {
+    ASSERT_TRUE(Qt_Texte_Laden()) << "Qt's German translation (qtbase_de.qm) not found";
+    Meldungsfenster fenster;
+    QString ja, nein, ok;
+    Fenster_Bedienen<QMessageBox> frage([&](QMessageBox* box) {
+        ja = Ohne_Kürzel(box->button(QMessageBox::Yes)->text());
+        nein = Ohne_Kürzel(box->button(QMessageBox::No)->text());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(fenster.Fragen("T143"));
+    EXPECT_EQ(ja, "Ja");
+    EXPECT_EQ(nein, "Nein");
+    Fenster_Bedienen<QMessageBox> meldung([&](QMessageBox* box) {
+        ok = Ohne_Kürzel(box->button(QMessageBox::Ok)->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    fenster.Zeigen("T276");
+    EXPECT_EQ(ok, "OK");
+    // the text boxes' own menu too
+    QLineEdit feld;
+    std::unique_ptr<QMenu> menü(feld.createStandardContextMenu());
+    QStringList texte;
+    for (QAction* a : menü->actions())
+        if (!a->isSeparator()) texte << Ohne_Kürzel(a->text()).section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Einfügen"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Paste"))) << texte.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Meldungsfenster, EinrichtenSetztDasFensterAlsDienst) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +109,53 @@ TEST_P(Palettenknopf, SetsTheChosenRowAndSavesBeforeClosing) {
 }
 INSTANTIATE_TEST_SUITE_P(Farben, Palettenknopf, ::testing::ValuesIn(PALETTE),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a coloured button shows: its picture as drawn, with and without the keyboard focus.
+struct Knopfbild {
+    QImage ohne, mit;
+};
+Knopfbild Zeichnen(QPushButton* k) {
+    Knopfbild b;
+    k->clearFocus();
+    b.ohne = k->grab().toImage();
+    k->setFocus(Qt::TabFocusReason);
+    b.mit = k->grab().toImage();
+    return b;
+}
+
+// The colour a button shows inside its frame: the middle of the face, beside the text.
+QColor Fläche(const QImage& bild) { return bild.pixelColor(bild.width() / 6, bild.height() / 2); }
+
+TEST_F(Farbdialoge, FocusedColourButtonShowsItsExactColourInAFrame) {
+    FarbEF_Zeigen();
+    FarbEF_Fenster()->Command[5]->click();
+    FarbPal* p = FarbPal_Fenster();
+    ASSERT_TRUE(p->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    for (int knopf : {1, 7, 20, 43, 44}) {
+        QPushButton* k = p->Command[knopf - 1];
+        ASSERT_EQ(k->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        const Knopfbild b = Zeichnen(k);
+        ASSERT_TRUE(k->hasFocus());
+        const QColor soll = Palettenfarbe(knopf);
+        EXPECT_EQ(Fläche(b.ohne), soll) << knopf;
+        EXPECT_EQ(Fläche(b.mit), soll) << knopf;  // not tinted by the focus
+        EXPECT_NE(b.mit, b.ohne) << knopf << ": the focus shows";
+        // the focus is a frame: only pixels near the edge change
+        int innen_anders = 0;
+        for (int y = b.mit.height() / 3; y < 2 * b.mit.height() / 3; ++y)
+            for (int x = b.mit.width() / 3; x < 2 * b.mit.width() / 3; ++x)
+                innen_anders += b.mit.pixel(x, y) != b.ohne.pixel(x, y);
+        EXPECT_EQ(innen_anders, 0) << knopf;
+    }
+    // the user colours of BenFarben likewise
+    Fenster_Zeigen(BenFarben_Fenster());
+    BenFarben* u = BenFarben_Fenster();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+    const Knopfbild b = Zeichnen(u->F[0]);
+    EXPECT_EQ(Fläche(b.mit), Zeile(15));
+    EXPECT_NE(b.mit, b.ohne);
+}
 
 TEST_F(Farbdialoge, SwatchShowsTheNewColourWhenActiveAgain) {
     FarbEF_Zeigen();

@@ -74,7 +74,7 @@ bool Nach_Namen(const std::string& a, const std::string& b) {
     return c != 0 ? c < 0 : a < b;
 }
 
-// Folders and files of a folder, by name; names beginning with "." are hidden files here.
+// Folders and files of a folder, by name; every one is listed, names beginning with "." as well.
 bool Ordner_Lesen(const std::string& pfad, Ordnerinhalt& inhalt) {
     std::error_code ec;
     fs::directory_iterator it(pfad, fs::directory_options::skip_permission_denied, ec);
@@ -82,7 +82,7 @@ bool Ordner_Lesen(const std::string& pfad, Ordnerinhalt& inhalt) {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) return false;
         const std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
+        if (name.empty()) continue;
         std::error_code e2;
         if (it->is_directory(e2)) inhalt.ordner.push_back(name);
         else if (it->is_regular_file(e2)) inhalt.dateien.push_back(name);

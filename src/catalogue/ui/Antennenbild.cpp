@@ -8,15 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 
 #include "catalogue/Antennenbild.h"
 #include "catalogue/Antennendatei.h"
 #include "catalogue/ui/Antennenkatalog.h"
-#include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Aufnahme.h"
@@ -113,18 +109,13 @@ Antennen_Bild::~Antennen_Bild() {
 
 void Antennen_Bild::Zeichnen(const std::string& name) {
     const std::string pfad = Antennenkatalog_Pfad(name);
-    ItemLeser leser;
-    if (pfad.empty() || !leser.Öffnen(pfad)) {
-        const int fehler = errno;
-        Meldung(Sprachtexte[267] + "\r\n" + pfad + "\r\n" + std::strerror(fehler == 0 ? ENOENT : fehler));
-        return;
-    }
     std::array<float, 3600> A{};
-    for (float& a : A)
-        if (!leser.Zahl_Lesen(a)) {
-            Meldung(Sprachtexte[268] + "\r\n" + pfad + "\r\n" + std::strerror(EIO));
-            return;
-        }
+    std::string grund;
+    switch (Diagrammdatei_Lesen(pfad, A, grund)) {
+    case Diagrammlesung::Gelesen: break;
+    case Diagrammlesung::Nicht_Zu_Öffnen: return Meldung(Sprachtexte[267] + "\r\n" + pfad + "\r\n" + grund);
+    case Diagrammlesung::Nicht_Zu_Lesen: return Meldung(Sprachtexte[268] + "\r\n" + pfad + "\r\n" + grund);
+    }
     const float amax = Diagramm_Maximum(A);
 
     Bildfeld& b = *Fläche;
@@ -175,11 +166,11 @@ void Antennen_Bild::Zeichnen(const std::string& name) {
     }
 
     // the pattern: 3600 segments, closed
-    std::array<Diagrammpunkt, 3600> P;
+    std::array<Kurvenpunkt, 3600> P;
     Diagrammpunkte(A, m, S, P);
     for (size_t i = 0; i < P.size(); ++i) {
-        const Diagrammpunkt& a = P[i];
-        const Diagrammpunkt& e = P[(i + 1) % P.size()];
+        const Kurvenpunkt& a = P[i];
+        const Kurvenpunkt& e = P[(i + 1) % P.size()];
         b.Line(Px(a.x), Px(a.y), Px(e.x), Px(e.y), schwarz);
     }
     // a line leaves out its end point; the closing point belongs to the curve

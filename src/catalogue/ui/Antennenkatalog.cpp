@@ -36,6 +36,12 @@ std::string Klein(std::string s) {
     return s;
 }
 
+// The order of the list: by name, case aside first (the folder gives no order of its own).
+bool Vor(const std::string& a, const std::string& b) {
+    const std::string ka = Klein(a), kb = Klein(b);
+    return ka != kb ? ka < kb : a < b;
+}
+
 }  // namespace
 
 std::vector<std::string> Antennenkatalog_Einträge(const std::string& ordner) {
@@ -46,11 +52,7 @@ std::vector<std::string> Antennenkatalog_Einträge(const std::string& ordner) {
         if (datei.size() > 4 && Klein(datei.substr(datei.size() - 4)) == ".dat" && !it->is_directory(ec))
             namen.push_back(datei.substr(0, datei.size() - 4));
     }
-    // the folder gives no order of its own: by name, case aside first
-    std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
-        const std::string ka = Klein(a), kb = Klein(b);
-        return ka != kb ? ka < kb : a < b;
-    });
+    std::sort(namen.begin(), namen.end(), Vor);
     return namen;
 }
 
@@ -104,7 +106,7 @@ Antennenkatalog::Antennenkatalog() : QWidget(nullptr, Qt::Window | Qt::Customize
     connect(AÜ, &QPushButton::clicked, this, &Antennenkatalog::AÜ_Click);
 
     // the import and the manual entry add their new entries here while the window is loaded
-    Antennenliste_Anfügen = [this](const std::string& name) { Antennenliste->addItem(Q(name)); };
+    Antennenliste_Anfügen = [this](const std::string& name) { Eintrag_Einordnen(name); };
 }
 
 Antennenkatalog::~Antennenkatalog() {
@@ -115,6 +117,13 @@ Antennenkatalog::~Antennenkatalog() {
 
 void Antennenkatalog::Knöpfe_Freigeben(bool frei) {
     for (QPushButton* k : {Ant_Darst, AntLö, AÜ}) k->setEnabled(frei);
+}
+
+void Antennenkatalog::Eintrag_Einordnen(const std::string& name) {
+    // in its place at once, as the next filling from the folder would put it
+    int zeile = 0;
+    while (zeile < Antennenliste->count() && !Vor(name, Antennenliste->item(zeile)->text().toStdString())) ++zeile;
+    Antennenliste->insertItem(zeile, Q(name));
 }
 
 void Antennenkatalog::Liste_Füllen() {

@@ -34,6 +34,9 @@ public:
     // The catalogue name of the selected line; empty without a selection.
     std::string Auswahl() const;
 
+    // A new entry of the import or the manual entry, put in its place in the list's order.
+    void Eintrag_Einordnen(const std::string& name);
+
 private:
     void Liste_Füllen();
     void Knöpfe_Freigeben(bool frei);

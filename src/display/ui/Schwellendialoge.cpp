@@ -63,18 +63,27 @@ Neue_Schwellen::Neue_Schwellen() {
     constexpr int BREITE = 480, HÖHE = 300;
     Kleindialog_Einrichten(this, "Neue_Schwellen", BREITE, HÖHE);
     setWindowTitle(Sprachtext(214));
-    Label1 = Kleindialog_Label(this, "Label1", Sprachtext(215), 20, 14, BREITE - 40);
-    Label2 = Kleindialog_Label(this, "Label2", Sprachtext(216), 20, 44, BREITE - 40);
+    // three columns: the old thresholds, the boxes, the units; text 215 heads the first, text 216
+    // the boxes with their units, both on one line above the first row (two lines when long)
+    constexpr int ALT_LINKS = 20, ALT_BREITE = 170, BOX_LINKS = 200, BOX_BREITE = 110, EINHEIT_LINKS = 320,
+                  EINHEIT_BREITE = 140, ZEILE_OBEN = 84;
+    Label1 = Kleindialog_Label(this, "Label1", Sprachtext(215), ALT_LINKS, 14, ALT_BREITE, ZEILE_OBEN - 20);
+    Label2 = Kleindialog_Label(this, "Label2", Sprachtext(216), BOX_LINKS, 14,
+                               EINHEIT_LINKS + EINHEIT_BREITE - BOX_LINKS, ZEILE_OBEN - 20);
+    for (QLabel* kopf : {Label1, Label2}) {
+        kopf->setWordWrap(true);
+        kopf->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     QLabel** einheiten[] = {&Label3, &Label4, &Label5};
     QLabel** alte[] = {&Label6, &Label7, &Label8};
     const char* namen[] = {"NS1", "NS2", "NS3"};
     const char* einheitsnamen[] = {"Label3", "Label4", "Label5"};
     const char* altnamen[] = {"Label6", "Label7", "Label8"};
     for (int i = 0; i < 3; ++i) {
-        const int oben = 84 + 44 * i;
-        *alte[i] = Kleindialog_Label(this, altnamen[i], QString(), 20, oben + 2, 170);
-        NS[i] = Zahlenfeld(this, namen[i], 200, oben, 110);
-        *einheiten[i] = Kleindialog_Label(this, einheitsnamen[i], QString(), 320, oben + 2, 120);
+        const int oben = ZEILE_OBEN + 44 * i;
+        *alte[i] = Kleindialog_Label(this, altnamen[i], QString(), ALT_LINKS, oben + 2, ALT_BREITE);
+        NS[i] = Zahlenfeld(this, namen[i], BOX_LINKS, oben, BOX_BREITE);
+        *einheiten[i] = Kleindialog_Label(this, einheitsnamen[i], QString(), EINHEIT_LINKS, oben + 2, EINHEIT_BREITE);
     }
     NSAbb = Knopf(this, "NSAbb", Sprachtext(7), 60, HÖHE - 62);
     NSÜ = Knopf(this, "NSÜ", Sprachtext(8), BREITE - 210, HÖHE - 62);

@@ -29,6 +29,8 @@ QSize Seitenfüllende_Größe(QSize bild, QSize druckbereich) {
 
 bool Bild_Seitenfüllend_Drucken(QPrinter& drucker, const QImage& bild) {
     if (bild.isNull()) return false;
+    // the map is printed as it is shown, also on a printer that prints grey unless asked
+    drucker.setColorMode(QPrinter::Color);
     drucker.setPageOrientation(bild.height() >= bild.width() ? QPageLayout::Portrait : QPageLayout::Landscape);
     const QSize bereich = drucker.pageRect(QPrinter::DevicePixel).size().toSize();
     const QSize größe = Seitenfüllende_Größe(bild.size(), bereich);

@@ -14,7 +14,8 @@ QImage Formular_Aufnehmen(QWidget* form);
 // Prints the picture on one page of the printer, as large as the printable rectangle allows with
 // its aspect ratio kept, its top left corner at the printable area's top left. The orientation
 // follows the picture (portrait when it is at least as high as wide), set before anything is
-// measured. Sizes are compared in device pixels of the printable rectangle. The document is ended
+// measured. The job asks for colour, whatever the printer's default. Sizes are compared in device
+// pixels of the printable rectangle. The document is ended
 // (sent) here. False when the printer could not start the job (nothing is printed then).
 bool Bild_Seitenfüllend_Drucken(QPrinter& drucker, const QImage& bild);
 

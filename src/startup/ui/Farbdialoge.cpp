@@ -45,7 +45,12 @@ void Knopf_Färben(QPushButton* k, QColor c) {
     QPalette p = k->palette();
     p.setColor(QPalette::Button, c);
     k->setPalette(p);
-    k->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
+    // the face is the colour exactly: the style's focus mark (a tint over the face) is off, and
+    // the focus shows as a thick frame that stands out from the colour
+    const QString rahmen = c.lightness() > 127 ? QStringLiteral("black") : QStringLiteral("white");
+    k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; outline: none; }"
+                                    " QPushButton:focus { border: 3px solid %2; }")
+                         .arg(c.name(), rahmen));
 }
 
 void Fenster_Einrichten(QWidget* w, const char* name, int breite_twips, int höhe_twips) {

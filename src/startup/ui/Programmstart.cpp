@@ -11,6 +11,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Meldungsfenster.h"
+#include "platform/ui/Qt_Texte.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Bildschirmmaße.h"
 #include "catalogue/Funkstellenkatalog.h"
@@ -98,6 +99,7 @@ int Programmstart_Ablauf(const std::string& argument) {
 int Programm_Starten(QApplication& app, int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Quor"));
     Meldungsfenster_Einrichten();
+    Qt_Texte_Laden();  // without it the standard buttons keep Qt's English texts
     Schriften_Einrichten();
     Beschriftungen_Schlicht();
     Knopfbedienung_Einrichten();
