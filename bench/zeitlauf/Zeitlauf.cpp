@@ -8,7 +8,8 @@
 //   quor_zeitlauf [--step 1|3] [--model tervold|rifu|both] [--threads 1,0] [--repeat N]
 //                 [--jpeg] [--keep DIR] [--shots DIR]
 //
-// --threads is a list; 0 stands for the machine's hardware threads. --keep copies the files of
+// --threads is a list; 0 stands for the program's own count (QUOR_THREADS, else the cores the
+// process may use). --keep copies the files of
 // each run into DIR/<model>-<threads>-<run>/; --shots saves what the map picture shows after the
 // ticks 2, 4, 8 and 16 of each run as DIR/<model>-<threads>-<run>-<tick>.png. One line per run: the click to the closed values
 // file, the click to the end of the pass (pictures saved, display built), the set-up before the
@@ -296,8 +297,8 @@ int main(int argc, char** argv) {
     bool alle_gut = true;
     for (const std::string& modell : modelle)
         for (int n : fäden) {
-            const int wirklich = n >= 1 ? n : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-            Rechenfäden_Festlegen(wirklich);
+            Rechenfäden_Festlegen(n >= 1 ? n : 0);
+            const int wirklich = Rechenfäden();
             for (int r = 0; r < wiederholungen; ++r) {
                 const std::string name = modell == MODELL_TERVOLD ? "Tervold" : "RiFu";
                 const std::string ziel = behalten.empty() ? ""
