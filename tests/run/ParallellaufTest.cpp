@@ -307,7 +307,7 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
     }
     EXPECT_GE(takte, 2);
     EXPECT_LT(takte, 198);  // fewer ticks than batches: the budget commits more than one
-    // a tick's budget is 15 ms beyond its batch; generous for a loaded machine
+    // a tick's budget is 25 ms from its start; generous for a loaded machine
     for (int64_t d : taktdauern) EXPECT_LT(d, 1'000'000'000) << d;
 
     // the files are the whole pass

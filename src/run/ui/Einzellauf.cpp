@@ -148,8 +148,11 @@ void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
     Zelle_Malen(*m.bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, m.farben[klasse]);
 }
 
-// How long a tick with workers goes on committing rows they have finished, beyond its batch.
-constexpr std::chrono::milliseconds TAKT_BUDGET{15};
+// How long a tick with workers goes on committing rows they have finished, beyond its batch,
+// from its start. The commit is the window thread's work alone, and the 10 ms after every tick it
+// does none: with many workers it is what the pass waits for, so the ticks are as long as they
+// may be while the window still answers at once.
+constexpr std::chrono::milliseconds TAKT_BUDGET{25};
 // How long, from its start, a tick without workers goes on computing cells after its batch: the
 // timer waits its 10 ms after every tick, and with ticks of one batch (10 ms or less) that wait
 // was half the time of a pass, a third or more with ticks of 15 ms. At 30 ms it is a quarter, and

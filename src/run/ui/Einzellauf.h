@@ -18,7 +18,7 @@
 // One tick of any pass on the loaded map window: the timer off, one batch of cell steps (the map
 // width over the step), each cell painted in the colour row of its class, then the timer on again;
 // a cell step that returns 0 or a cursor past the last row ends the pass with `ende` instead.
-// Beyond its batch a tick goes on: with workers it commits the rows they have finished for 15 ms
+// Beyond its batch a tick goes on: with workers it commits the rows they have finished for 25 ms
 // from its start, without them it computes the next cells itself until 30 ms from its start have
 // passed. Either way the cells are those the next ticks would have done, in the same order.
 // `timer` is the number of the pass timer (1 to 3); `menüs_sperren`: the station passes lock the
