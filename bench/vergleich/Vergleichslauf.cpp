@@ -24,6 +24,7 @@
 #include <fstream>
 #include <string>
 
+#include "../Probekarte.h"
 #include "display/ui/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/Meldungen.h"
@@ -39,50 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Einstellungen(int16_t schritt) {
-    const uint8_t farben[14][3] = {{180, 0, 0},   {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},
-                                   {60, 0, 0},    {0, 0, 100},     {0, 0, 255}, {0, 0, 180},   {0, 0, 100},
-                                   {100, 0, 0},   {0, 255, 0},     {255, 0, 0}, {60, 0, 0}};
-    Programmeinstellungen = {};
-    for (int z = 0; z < 14; ++z)
-        for (int k = 0; k < 3; ++k) Programmeinstellungen.Farbtabelle[z][k] = farben[z][k];
-    Programmeinstellungen.Bildformat = 1;
-    Programmeinstellungen.Pixelschritt = schritt;
-}
-
-void Station(int i, double b, double l, int32_t mhz, double erp) {
-    auto& f = Funkstelle;
-    f.Funkstelle_Name[i] = "S" + std::to_string(i);
-    f.Breite_Dezimal[i] = b;
-    f.Länge_Dezimal[i] = l;
-    f.Diagrammart_Horizontal[i] = "ND";
-    f.Diagrammart_Vertikal[i] = "ND";
-    f.HCM_Code_Horizontal[i] = f.HCM_Code_Vertikal[i] = "000ND00";
-    f.Sendeantennenhöhe[i] = 30;
-    f.Frequenz_MHz[i] = mhz;
-    f.ERP_Funkstelle[i] = erp;
-    f.Geländehöhe_Standort[i] = 180;
-}
-
-void Laufwerte(const std::string& modell, int16_t stationen, const char* seite) {
-    Laufparameter = {};
-    auto& l = Laufparameter;
-    l.Aktuelle_Funkstelle = 0;
-    l.Anzahl_Funkstellen = stationen;
-    l.Modellname = modell;
-    l.Zeitprozent = 50;
-    l.Empfangsantennenhöhe = 10;
-    l.Schwelle1 = 30;
-    l.Schwelle2 = 45;
-    l.Schwelle3 = 60;
-    l.Schwelle1_Text = "30";
-    l.Schwelle2_Text = "45";
-    l.Schwelle3_Text = "60";
-    l.Schutzabstand_dB = 6;
-    l.Seitenlänge_Text = seite;
-    l.Gleiche_Frequenz = stationen > 1 ? JA : NEIN;
-}
-
 // One run into ziel; false when it did not finish.
 bool Lauf(const std::string& modell, bool mehrere, const fs::path& ziel) {
     const fs::path ordner = fs::temp_directory_path() / ("quor_vergleich_" + std::to_string(getpid()));
@@ -97,18 +54,19 @@ bool Lauf(const std::string& modell, bool mehrere, const fs::path& ziel) {
     Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
     Pfade.Ergebnispfad = (ordner / "Results").string();
     Funkstelle = {};
-    Station(0, 41.4, -81.5, 150, 20);
+    Probestation(0, "S0", 41.4, -81.5, 150, 20);
     if (mehrere) {
         // two on 150 MHz (one with an entered site height and a directional pattern), one beside
-        Station(1, 41.45, -81.35, 150, 27);
+        Probestation(1, "S1", 41.45, -81.35, 150, 27);
         Funkstelle.Standorthöhe_Text[1] = "190.6";
         Funkstelle.Diagrammart_Horizontal[1] = "HCM";
         Funkstelle.HCM_Code_Horizontal[1] = "10EA03P";
         Funkstelle.Antennen_Azimut_Text[1] = "120.5";
-        Station(2, 41.35, -81.6, 160, 23);
+        Probestation(2, "S2", 41.35, -81.6, 160, 23);
     }
-    Einstellungen(mehrere ? 3 : 1);
-    Laufwerte(modell, mehrere ? 3 : 1, mehrere ? "20" : "50");
+    Probeeinstellungen(mehrere ? 3 : 1, false);
+    Probelaufwerte(modell, mehrere ? 3 : 1, mehrere ? "20" : "50");
+    Laufparameter.Gleiche_Frequenz = mehrere ? JA : NEIN;
 
     Meldungsrekorder meldungen;
     FunkProg::Laufstart = [] { Berechnung_Starten(); };
