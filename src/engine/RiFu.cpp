@@ -159,14 +159,17 @@ struct Kantenspeicher {
                 return &bereiche[i];
             }
         if (belegt == 6) return nullptr;
+        // every slot holds a whole profile, and all grow at once: only with the longest path the
+        // thread has met
+        const size_t n = static_cast<size_t>(Pfadprofil.Profil_Ende) + 1;
+        if (bereiche[belegt].linie.size() < n)
+            for (Kantenbereich& k : bereiche) {
+                k.linie.resize(n);
+                k.wurzel.resize(n);
+            }
         Kantenbereich& k = bereiche[belegt++];
         k.a = a;
         k.b = b;
-        const size_t n = static_cast<size_t>(b - a + 1);
-        if (k.linie.size() < n) {  // the slots grow to the longest path the thread has met
-            k.linie.resize(n);
-            k.wurzel.resize(n);
-        }
         neu = true;
         return &k;
     }
