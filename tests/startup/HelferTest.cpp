@@ -178,8 +178,8 @@ TEST(Neue_Punktkoordinaten, AmPolKeinNaN) {
 // library's joint function; the points are only the same as with the two apart while it gives
 // both to the last bit as they do. A C library that changes that fails here, before a map does:
 // every latitude of a map around the sample station (41.4 degrees, 1000 km either way) at a
-// spacing far finer than a map's, steps of a few units in the last place around it, and a sweep
-// over all latitudes.
+// spacing far finer than a map's, steps of a few units in the last place around it, and sweeps
+// over all latitudes and all bearings.
 TEST(Sin_Cos_Grad, GleichSinusUndKosinusEinzelnBitFürBit) {
     auto bits = [](double x) {
         uint64_t b;
@@ -207,5 +207,7 @@ TEST(Sin_Cos_Grad, GleichSinusUndKosinusEinzelnBitFürBit) {
         x = std::nextafter(x, 90.0);
     }
     for (int i = 0; i <= 1000000; ++i) prüfen(-90.0 + 180.0 * i / 1000000.0);
+    // the compiler merges other pairs of one angle too: bearings and differences of longitude
+    for (int i = 0; i <= 1000000; ++i) prüfen(-360.0 + 720.0 * i / 1000000.0);
     EXPECT_EQ(verschieden, 0) << "of " << geprüft;
 }
