@@ -3,7 +3,10 @@
 // 100 W, omnidirectional, 50 % of the time, thresholds 30, 45 and 60.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "startup/Records.h"
@@ -50,4 +53,23 @@ inline void Probelaufwerte(const std::string& modell, int16_t stationen, const c
     l.Schwelle3_Text = "60";
     l.Schutzabstand_dB = 6;
     l.Seitenlänge_Text = seitenlänge;
+}
+
+// A fresh working folder (name and the process id, in the temporary folder) with its results
+// folder, made the current folder; the records of a finished map emptied and the paths set to the
+// sample terrain of `quellen` and that results folder. Returns the working folder.
+inline std::filesystem::path Probeordner_Anlegen(const std::string& name, const std::string& quellen) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner / "Results");
+    fs::current_path(ordner);
+    Anzeigezustand = {};
+    Anzeigeoptionen = {};
+    Marken = {};
+    Kartengebiet = {};
+    Pfade = {};
+    Pfade.Datenpfad = quellen + "/data/sample";
+    Pfade.Ergebnispfad = (ordner / "Results").string();
+    return ordner;
 }

@@ -42,17 +42,7 @@ namespace fs = std::filesystem;
 
 // One run into ziel; false when it did not finish.
 bool Lauf(const std::string& modell, bool mehrere, const fs::path& ziel) {
-    const fs::path ordner = fs::temp_directory_path() / ("quor_vergleich_" + std::to_string(getpid()));
-    fs::remove_all(ordner);
-    fs::create_directories(ordner / "Results");
-    fs::current_path(ordner);
-    Anzeigezustand = {};
-    Anzeigeoptionen = {};
-    Marken = {};
-    Kartengebiet = {};
-    Pfade = {};
-    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
-    Pfade.Ergebnispfad = (ordner / "Results").string();
+    const fs::path ordner = Probeordner_Anlegen("quor_vergleich", QUOR_SOURCE_DIR);
     Funkstelle = {};
     Probestation(0, "S0", 41.4, -81.5, 150, 20);
     if (mehrere) {

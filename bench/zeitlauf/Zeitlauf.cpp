@@ -122,18 +122,7 @@ struct Messung {
 Messung Einmal(const std::string& modell, int16_t schritt, bool jpeg, const std::string& behalten,
                const std::string& bilder) {
     Messung m;
-    const fs::path ordner = fs::temp_directory_path() / ("quor_zeitlauf_" + std::to_string(getpid()));
-    fs::remove_all(ordner);
-    fs::create_directories(ordner / "Results");
-    fs::current_path(ordner);
-
-    Anzeigezustand = {};
-    Anzeigeoptionen = {};
-    Marken = {};
-    Kartengebiet = {};
-    Pfade = {};
-    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
-    Pfade.Ergebnispfad = (ordner / "Results").string();
+    const fs::path ordner = Probeordner_Anlegen("quor_zeitlauf", QUOR_SOURCE_DIR);
     Probeeinstellungen(schritt, jpeg);
     Funkstelle = {};
     Probestation(0, "Erie", 41.4, -81.5, 150, 20);  // 20 dBW: 100 W
