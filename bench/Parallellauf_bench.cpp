@@ -3,11 +3,13 @@
 // of a 1024 x 768 screen, 50 km side length around a station at 41°24'N 81°30'W on the sample
 // terrain (30 m mast, 150 MHz, 100 W, omnidirectional, 50 %).
 // Arguments: step (1 or 3), model (0 Tervold, 1 RiFu), threads (1: the window thread alone, one
-// cell step after another; 0: the machine's hardware threads, rows from the workers). Painting is
-// the window's and not measured, nor are the 10 ms between the timer's ticks.
+// cell step after another; 0: the cores the process may use, rows from the workers). Painting is
+// the window's and not measured, nor are the 10 ms between the timer's ticks. us_per_cell is the
+// wall time per cell, cpu_us_per_cell the CPU time of all threads per cell.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Geländeraster.h"
+#include "platform/Kernzahl.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
@@ -76,18 +79,25 @@ bool Gebiet_Vorbereiten(int16_t schritt, const std::string& modell) {
 
 void Nicht_Malen(int16_t, void*) {}
 
+double Prozess_Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_Ganzer_Durchgang(benchmark::State& state) {
     const auto schritt = static_cast<int16_t>(state.range(0));
     const std::string modell = state.range(1) == 0 ? MODELL_TERVOLD : MODELL_RIFU;
-    const int fäden = state.range(2) == 0 ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))
-                                          : static_cast<int>(state.range(2));
+    const int fäden = state.range(2) == 0 ? Nutzbare_Kerne() : static_cast<int>(state.range(2));
     if (!Gebiet_Vorbereiten(schritt, modell)) {
         state.SkipWithError("results folder or sample terrain not to be had");
         return;
     }
     Rechenfäden_Festlegen(fäden);
     int64_t zellen = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpu_vorher = Prozess_Cpu();
         Shapedatei_Anlegen(Shapelauf::Einzelstation);
         Wertedatei_Öffnen(false, 0);
         Laufzeiger_Setzen();
@@ -102,6 +112,7 @@ void BM_Ganzer_Durchgang(benchmark::State& state) {
         zellen += Shapeausgabe.Satz_Nr;
         Wertedatei_Schließen();
         Shapedatei_Schließen();
+        cpu += Prozess_Cpu() - cpu_vorher;
         benchmark::DoNotOptimize(Ergebnisraster.Feldstärkewerte.data());
     }
     Rechenfäden_Festlegen(0);
@@ -109,6 +120,8 @@ void BM_Ganzer_Durchgang(benchmark::State& state) {
     state.counters["cells_per_pass"] = static_cast<double>(zellen) / static_cast<double>(state.iterations());
     state.counters["us_per_cell"] = benchmark::Counter(static_cast<double>(zellen) * 1e-6,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // CPU time of all threads over the cells: the cost of a cell on one core
+    state.counters["cpu_us_per_cell"] = cpu * 1e6 / static_cast<double>(zellen);
     state.SetLabel(modell + (schritt == 1 ? ", every pixel" : ", every third pixel"));
     std::error_code ec;
     std::filesystem::remove_all(Pfade.Ergebnispfad, ec);

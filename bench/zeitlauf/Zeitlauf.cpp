@@ -8,7 +8,8 @@
 //   quor_zeitlauf [--step 1|3] [--model tervold|rifu|both] [--threads 1,0] [--repeat N]
 //                 [--jpeg] [--keep DIR] [--shots DIR]
 //
-// --threads is a list; 0 stands for the machine's hardware threads. --keep copies the files of
+// --threads is a list; 0 stands for the program's own count (QUOR_THREADS, else the cores the
+// process may use). --keep copies the files of
 // each run into DIR/<model>-<threads>-<run>/; --shots saves what the map picture shows after the
 // ticks 2, 4, 8 and 16 of each run as DIR/<model>-<threads>-<run>-<tick>.png. One line per run: the click to the closed values
 // file, the click to the end of the pass (pictures saved, display built), the set-up before the
@@ -39,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "../Probekarte.h"
 #include "display/ui/FunkProg.h"
 #include "engine/Ausbreitungskurven.h"
 #include "platform/Meldungen.h"
@@ -110,47 +112,6 @@ private:
     std::thread faden_;
 };
 
-void Farben_Und_Einstellungen(int16_t schritt, bool jpeg) {
-    const uint8_t farben[14][3] = {{180, 0, 0},   {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},
-                                   {60, 0, 0},    {0, 0, 100},     {0, 0, 255}, {0, 0, 180},   {0, 0, 100},
-                                   {100, 0, 0},   {0, 255, 0},     {255, 0, 0}, {60, 0, 0}};
-    Programmeinstellungen = {};
-    for (int z = 0; z < 14; ++z)
-        for (int k = 0; k < 3; ++k) Programmeinstellungen.Farbtabelle[z][k] = farben[z][k];
-    Programmeinstellungen.Bildformat = jpeg ? 2 : 1;
-    Programmeinstellungen.Pixelschritt = schritt;
-}
-
-void Station_Eintragen(const std::string& modell) {
-    Funkstelle = {};
-    auto& f = Funkstelle;
-    f.Funkstelle_Name[0] = "Erie";
-    f.Breite_Dezimal[0] = 41.4;
-    f.Länge_Dezimal[0] = -81.5;
-    f.Diagrammart_Horizontal[0] = "ND";
-    f.Diagrammart_Vertikal[0] = "ND";
-    f.HCM_Code_Horizontal[0] = f.HCM_Code_Vertikal[0] = "000ND00";
-    f.Sendeantennenhöhe[0] = 30;
-    f.Frequenz_MHz[0] = 150;
-    f.ERP_Funkstelle[0] = 20;  // dBW: 100 W
-    f.Geländehöhe_Standort[0] = 180;
-    Laufparameter = {};
-    auto& l = Laufparameter;
-    l.Aktuelle_Funkstelle = 0;
-    l.Anzahl_Funkstellen = 1;
-    l.Modellname = modell;
-    l.Zeitprozent = 50;
-    l.Empfangsantennenhöhe = 10;
-    l.Schwelle1 = 30;
-    l.Schwelle2 = 45;
-    l.Schwelle3 = 60;
-    l.Schwelle1_Text = "30";
-    l.Schwelle2_Text = "45";
-    l.Schwelle3_Text = "60";
-    l.Schutzabstand_dB = 6;
-    l.Seitenlänge_Text = "50";
-}
-
 struct Messung {
     double bis_geschlossen = 0, bis_ende = 0, aufbau = 0, in_takten = 0, zwischen_takten = 0;
     double cpu_prozess = 0, cpu_fenster = 0;  // CPU seconds of the process and of the window thread
@@ -161,20 +122,11 @@ struct Messung {
 Messung Einmal(const std::string& modell, int16_t schritt, bool jpeg, const std::string& behalten,
                const std::string& bilder) {
     Messung m;
-    const fs::path ordner = fs::temp_directory_path() / ("quor_zeitlauf_" + std::to_string(getpid()));
-    fs::remove_all(ordner);
-    fs::create_directories(ordner / "Results");
-    fs::current_path(ordner);
-
-    Anzeigezustand = {};
-    Anzeigeoptionen = {};
-    Marken = {};
-    Kartengebiet = {};
-    Pfade = {};
-    Pfade.Datenpfad = QUOR_SOURCE_DIR "/data/sample";
-    Pfade.Ergebnispfad = (ordner / "Results").string();
-    Farben_Und_Einstellungen(schritt, jpeg);
-    Station_Eintragen(modell);
+    const fs::path ordner = Probeordner_Anlegen("quor_zeitlauf", QUOR_SOURCE_DIR);
+    Probeeinstellungen(schritt, jpeg);
+    Funkstelle = {};
+    Probestation(0, "Erie", 41.4, -81.5, 150, 20);  // 20 dBW: 100 W
+    Probelaufwerte(modell, 1, "50");
     FunkProg::Laufstart = [] { Berechnung_Starten(); };
 
     FunkProg_Zeigen();
@@ -296,8 +248,8 @@ int main(int argc, char** argv) {
     bool alle_gut = true;
     for (const std::string& modell : modelle)
         for (int n : fäden) {
-            const int wirklich = n >= 1 ? n : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-            Rechenfäden_Festlegen(wirklich);
+            Rechenfäden_Festlegen(n >= 1 ? n : 0);
+            const int wirklich = Rechenfäden();
             for (int r = 0; r < wiederholungen; ++r) {
                 const std::string name = modell == MODELL_TERVOLD ? "Tervold" : "RiFu";
                 const std::string ziel = behalten.empty() ? ""

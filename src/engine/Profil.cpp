@@ -19,6 +19,17 @@ inline int16_t Ganzzahl(double ganz) {
     return static_cast<int16_t>(ganz);
 }
 
+// floor(x) without the library's call: baseline x86-64 has no rounding instruction, and the
+// lookup takes three per point. The conversion truncates towards zero and is exact for every
+// |x| < 2^52, where every double that is not a whole number lies too; one below it when it went up.
+// Larger magnitudes, infinities and NaN go to the library. The only difference is the sign of a
+// zero (floor(-0.0) is -0.0, this gives +0.0), which no caller sees: each converts to an integer.
+inline double Abrunden(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::floor(x);
+    const double t = static_cast<double>(static_cast<int64_t>(x));
+    return t > x ? t - 1.0 : t;
+}
+
 // The grid lookup with the grid's steps and origin taken once; Höhe_Morpho_Punkt makes one per
 // call, the profile one per path, so both compute exactly alike.
 class Rasterabfrage {
@@ -29,9 +40,30 @@ public:
           ub_(g.Rasterursprung_Breite), ul_(g.Rasterursprung_Länge), ul_ost_(ul_ > 180) {}
 
     void Punkt(double lat, double lon, int16_t& höhe, int16_t& klasse) const {
-        höhe = 0;
-        klasse = 0;
-        if (lat < -90 || lat > 90) return;
+        Wert(Ort(lat, lon), höhe, klasse);
+    }
+
+    // The points 0 .. n - 1 (at most GRUPPE): first every point's place in the grid, then the
+    // reads. A point's place is a chain of divisions and roundings that waits for its operands;
+    // the places of different points do not depend on each other and overlap.
+    static constexpr int GRUPPE = 64;
+    void Punkte(int n, const double* lat, const double* lon, int16_t* höhe, int16_t* klasse) const {
+        Stelle orte[GRUPPE];
+        for (int k = 0; k < n; ++k) orte[k] = Ort(lat[k], lon[k]);
+        for (int k = 0; k < n; ++k) Wert(orte[k], höhe[k], klasse[k]);
+    }
+
+private:
+    // Where a point reads: the south-west sample and the fractions towards the next ones.
+    struct Stelle {
+        size_t s00 = 0;
+        double fx = 0, fy = 0;
+        bool gültig = false;  // false for latitudes outside -90..90
+    };
+
+    Stelle Ort(double lat, double lon) const {
+        Stelle o;
+        if (lat < -90 || lat > 90) return o;
         double l = lon;
         while (l > 360) l -= 360;
         while (l < 0) l += 360;
@@ -40,26 +72,35 @@ public:
         const double rs = (lat - ub_) * 3600;
         // South or west of the origin the first samples extrapolate; the far edges of the
         // grids do the same, so no point reads outside them.
-        double cf = std::floor(cs / sl_), rf = std::floor(rs / sb_);
+        double cf = Abrunden(cs / sl_), rf = Abrunden(rs / sb_);
         if (!(cf >= 0)) cf = 0;
         if (!(rf >= 0)) rf = 0;
         if (cf > RASTER_SPALTEN - 2) cf = RASTER_SPALTEN - 2;
         if (rf > RASTER_ZEILEN - 2) rf = RASTER_ZEILEN - 2;
         const int c = static_cast<int>(cf), r = static_cast<int>(rf);
-        const size_t s00 = TGeländeraster::Stelle(r, c);
+        o.s00 = TGeländeraster::Stelle(r, c);
+        o.fx = (cs - c * sl_) / sl_;
+        o.fy = (rs - r * sb_) / sb_;
+        o.gültig = true;
+        return o;
+    }
+
+    void Wert(const Stelle& o, int16_t& höhe, int16_t& klasse) const {
+        höhe = 0;
+        klasse = 0;
+        if (!o.gültig) return;
+        const size_t s00 = o.s00;
         const size_t s10 = s00 + RASTER_ZEILEN, s01 = s00 + 1, s11 = s10 + 1;
         const int z00 = h_[s00], z10 = h_[s10], z01 = h_[s01], z11 = h_[s11];
-        const double fx = (cs - c * sl_) / sl_;
-        const double fy = (rs - r * sb_) / sb_;
+        const double fx = o.fx, fy = o.fy;
         const float süd = static_cast<float>(z00 + (z10 - z00) * fx);
         const float nord = static_cast<float>(z01 + (z11 - z01) * fx);
         const float unterschied = nord - süd;
-        höhe = Ganzzahl(std::floor(süd + unterschied * fy + 0.5));
+        höhe = Ganzzahl(Abrunden(süd + unterschied * fy + 0.5));
         if (fx < 0.5) klasse = fy < 0.5 ? m_[s00] : m_[s01];
         else klasse = fy < 0.5 ? m_[s10] : m_[s11];
     }
 
-private:
     const int16_t* h_;
     const int16_t* m_;
     int sl_, sb_;
@@ -97,8 +138,15 @@ thread_local Bogentafel Bögen;
 // and the bearing alone are taken once per path, the arcs' sines and cosines come from the table;
 // everything else is computed per point in the order of Neue_Punktkoordinaten, so the points are
 // the same to the last bit.
+//
+// A group of points goes through the computation stage by stage (all arc sines, then all sines
+// and cosines of the latitudes, then all arc cosines): each point's own chain of square root,
+// division and arctangent waits for its operands for most of its length, and the points of a
+// stage do not depend on each other, so the processor runs them side by side.
 class Zielpunkte {
 public:
+    static constexpr int GRUPPE = 64;
+
     Zielpunkte(double breite, double länge, double azimut)
         : breite_(breite), länge_(länge), azimut_(azimut) {
         sin_breite_ = Sin_Grad(breite_);
@@ -106,30 +154,65 @@ public:
         cos_azimut_ = Cos_Grad(azimut_);
     }
 
-    // The point at distance `entfernung`, whose arc has the sine and cosine given.
-    void Punkt(double entfernung, double sin_bogen, double cos_bogen, double& neue_breite, double& neue_länge) const {
-        if (entfernung <= 0.0001) {
-            neue_breite = breite_;
-            neue_länge = länge_;
-            return;
+    // The points i = von .. bis - 1 (at most GRUPPE) at distances i x schritt, whose arcs have
+    // the sines and cosines sin_b[i], cos_b[i], into breite[i - von] and länge[i - von]. An
+    // argument outside -1..1 throws as ArcSin or ArcCos would, before any point is handed out.
+    void Punkte(int von, int bis, double schritt, const double* sin_b, const double* cos_b, double* breite,
+                double* länge) const {
+        const int n = bis - von;
+        bool nah[GRUPPE];  // the start point itself, as at distances of at most 0.0001 km
+        double x[GRUPPE], q[GRUPPE];
+        bool bereich = true;
+        for (int k = 0; k < n; ++k) {
+            const int i = von + k;
+            nah[k] = i * schritt <= 0.0001;
+            double s = sin_breite_ * cos_b[i] + cos_breite_ * sin_b[i] * cos_azimut_;
+            if (s > 1) s = 1;
+            if (s < -1) s = -1;
+            if (nah[k]) s = 0;
+            bereich = bereich && s >= -1.0 && s <= 1.0;
+            x[k] = s;
+            q[k] = s / std::sqrt(1.0 - s * s);
         }
-        double s = sin_breite_ * cos_bogen + cos_breite_ * sin_bogen * cos_azimut_;
-        if (s > 1) s = 1;
-        if (s < -1) s = -1;
-        double breite2 = ArcSin(s) * 180 / PI_WERT;
-        if (azimut_ == 0 || azimut_ == 180 || azimut_ == 360) {
-            neue_länge = länge_;
-            neue_breite = breite2;
-            return;
+        if (!bereich) helfer_intern::Bereichsfehler("ArcSin");
+        for (int k = 0; k < n; ++k) {
+            // ArcSin(s) * 180 / PI_WERT
+            const double s = x[k];
+            const double bogen = s == 1.0 ? PI_HALBE : s == -1.0 ? -PI_HALBE : std::atan(q[k]);
+            breite[k] = bogen * 180 / PI_WERT;
         }
-        double c = (cos_bogen - Sin_Grad(breite2) * sin_breite_) / (Cos_Grad(breite2) * cos_breite_);
-        if (c > 1) c = 1;
-        if (c < -1) c = -1;
-        const double dlänge = ArcCos(c) * 180 / PI_WERT;
-        neue_breite = breite2;
-        if (azimut_ < 180) neue_länge = länge_ + dlänge;
-        else if (azimut_ > 180) neue_länge = länge_ - dlänge;
-        else neue_länge = länge_;
+        const bool meridian = azimut_ == 0 || azimut_ == 180 || azimut_ == 360;
+        if (!meridian) {
+            for (int k = 0; k < n; ++k) {
+                const int i = von + k;
+                double sin_b2, cos_b2;
+                Sin_Cos_Grad(breite[k], sin_b2, cos_b2);
+                double c = (cos_b[i] - sin_b2 * sin_breite_) / (cos_b2 * cos_breite_);
+                if (c > 1) c = 1;
+                if (c < -1) c = -1;
+                if (nah[k]) c = 1;
+                bereich = bereich && c >= -1.0 && c <= 1.0;
+                x[k] = c;
+                q[k] = c / std::sqrt(1.0 - c * c);
+            }
+            if (!bereich) helfer_intern::Bereichsfehler("ArcCos");
+            for (int k = 0; k < n; ++k) {
+                // ArcCos(c) * 180 / PI_WERT
+                const double c = x[k];
+                const double bogen = c == 1.0 ? 0.0 : c == -1.0 ? PI_WERT : PI_HALBE - std::atan(q[k]);
+                const double dlänge = bogen * 180 / PI_WERT;
+                if (azimut_ < 180) länge[k] = länge_ + dlänge;
+                else if (azimut_ > 180) länge[k] = länge_ - dlänge;
+                else länge[k] = länge_;
+            }
+        } else {
+            for (int k = 0; k < n; ++k) länge[k] = länge_;
+        }
+        for (int k = 0; k < n; ++k)
+            if (nah[k]) {
+                breite[k] = breite_;
+                länge[k] = länge_;
+            }
     }
 
 private:
@@ -206,14 +289,13 @@ void Profil_Erstellen(const double& sender_breite, const double& sender_länge,
     const double* sin_b = Bögen.sin_bogen.data();
     const double* cos_b = Bögen.cos_bogen.data();
     const Zielpunkte ziel(b1, l1, azimut);
-    constexpr int GRUPPE = 64;
+    static_assert(Zielpunkte::GRUPPE == Rasterabfrage::GRUPPE);
+    constexpr int GRUPPE = Zielpunkte::GRUPPE;
     double Punkt_Breite[GRUPPE], Punkt_Länge[GRUPPE];
     for (int von = 1; von < ende; von += GRUPPE) {
         const int bis = std::min(ende, von + GRUPPE);
-        for (int i = von; i < bis; ++i)
-            ziel.Punkt(i * schritt, sin_b[i], cos_b[i], Punkt_Breite[i - von], Punkt_Länge[i - von]);
-        for (int i = von; i < bis; ++i)
-            raster.Punkt(Punkt_Breite[i - von], Punkt_Länge[i - von], P.Profil_Höhen[i], P.Profil_Morpho[i]);
+        ziel.Punkte(von, bis, schritt, sin_b, cos_b, Punkt_Breite, Punkt_Länge);
+        raster.Punkte(bis - von, Punkt_Breite, Punkt_Länge, P.Profil_Höhen + von, P.Profil_Morpho + von);
     }
     P.Profil_Ende = static_cast<int16_t>(ende);
     raster.Punkt(b2, l2, P.Profil_Höhen[ende], P.Profil_Morpho[ende]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Pfadprofil.h"
 #include "platform/Zahlen.h"
@@ -134,27 +135,91 @@ void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double&
     omega = std::min(wasser * s / d, 1.0);
 }
 
-void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const int16_t& ende, const float& hrs,
-                       const double& ae, int16_t& kante) {
+namespace {
+
+// The terms of the main-edge search over one range of the current profile that do not depend on
+// the earth radius: per point the height of the straight line from a to b over it and the square
+// root of its Q. The diffraction loss searches the same profile with two radii, mostly over the
+// same ranges, and the second search takes them from here, the same numbers computed once.
+struct Kantenbereich {
+    int a = -1, b = -1;
+    std::vector<double> linie, wurzel;  // index j - a
+};
+constexpr double NICHT_BERECHNET = -1, KEIN_Q = -2;  // wurzel's marks; a root is never negative
+
+// The slots of one path (three searches per radius); emptied before its first search.
+struct Kantenspeicher {
+    Kantenbereich bereiche[6];
+    int belegt = 0;
+    // The slot of range (a, b), a fresh one when it has none yet (nullptr when all are taken).
+    Kantenbereich* Für(int a, int b, bool& neu) {
+        for (int i = 0; i < belegt; ++i)
+            if (bereiche[i].a == a && bereiche[i].b == b) {
+                neu = false;
+                return &bereiche[i];
+            }
+        if (belegt == 6) return nullptr;
+        // every slot holds a whole profile, and all grow at once: only with the longest path the
+        // thread has met
+        const size_t n = static_cast<size_t>(Pfadprofil.Profil_Ende) + 1;
+        if (bereiche[belegt].linie.size() < n)
+            for (Kantenbereich& k : bereiche) {
+                k.linie.resize(n);
+                k.wurzel.resize(n);
+            }
+        Kantenbereich& k = bereiche[belegt++];
+        k.a = a;
+        k.b = b;
+        neu = true;
+        return &k;
+    }
+};
+thread_local Kantenspeicher Kanten;
+
+// Hauptkante_Suchen with the slots of the current path (none: speicher nullptr). A point whose
+// height over the line is not above 0 cannot beat a maximum that is at least 0 (its nu is a root
+// times that height, or 0): its Q is then not needed.
+void Kante_Suchen(double& nu, int a, float hts, int b, float hrs, double ae, int16_t& kante,
+                  Kantenspeicher* speicher) {
     const auto& P = Pfadprofil;
     const int n = P.Profil_Ende;
     const double s = P.Schrittweite;
     const double d = P.Entfernung;
-    const int a = start, b = ende;
     const double lambda = LICHTGESCHWINDIGKEIT / Funkstelle.Frequenz_MHz[Station()];
 
     const double ha = a == 0 ? CInt(hts) : P.Profil_Höhen[a];
     const double hb = b == n ? CInt(hrs) : P.Profil_Höhen[b];
     const double D = (a == 0 && b == n) ? d : (b - a) * s;
 
+    bool neu = true;
+    Kantenbereich* k = speicher && b - a >= 2 ? speicher->Für(a, b, neu) : nullptr;
+    double* linie = k ? k->linie.data() - a : nullptr;
+    double* wurzel = k ? k->wurzel.data() - a : nullptr;
+
     nu = START_MAXIMUM;
     for (int j = a + 1; j <= b - 1; ++j) {
         const double d1 = (j - a) * s;
         const double d2 = b == n ? d - j * s : (b - j) * s;
+        double über;  // the height of the line from a to b over point j
+        if (k && !neu) {
+            über = linie[j];
+        } else {
+            über = (ha * d2 + hb * d1) / D;
+            if (k) {
+                linie[j] = über;
+                wurzel[j] = NICHT_BERECHNET;
+            }
+        }
         // earth bulge plus terrain above the straight line from a to b, m
-        const double h = d1 * d2 / (2 * ae) * 1000 + P.Profil_Höhen[j] - (ha * d2 + hb * d1) / D;
-        const double Q = 2 * D / (lambda * 1000 * d1 * d2);
-        const double nuj = Q > 0 ? std::sqrt(Q) * h : 0;
+        const double h = d1 * d2 / (2 * ae) * 1000 + P.Profil_Höhen[j] - über;
+        if (h <= 0 && nu >= 0) continue;
+        double w = k ? wurzel[j] : NICHT_BERECHNET;
+        if (w == NICHT_BERECHNET) {
+            const double Q = 2 * D / (lambda * 1000 * d1 * d2);
+            w = Q > 0 ? std::sqrt(Q) : KEIN_Q;
+            if (k) wurzel[j] = w;
+        }
+        const double nuj = w != KEIN_Q ? w * h : 0;
         if (nuj > nu) {
             nu = nuj;
             kante = static_cast<int16_t>(j);
@@ -162,30 +227,40 @@ void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const
     }
 }
 
-void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const double& ae) {
+void Deygout(double& L, float hts, float hrs, double ae, Kantenspeicher* speicher) {
     const int16_t n = Pfadprofil.Profil_Ende;
     if (n <= 1) {
         L = 0;
         return;
     }
-    const int16_t null = 0;
     double nuP, nuT, nuR;
     // p stays 0 when no point beats the start value: then Jp = 0 and so L = 0
     int16_t p = 0, kT = 0, kR = 0;
-    Hauptkante_Suchen(nuP, null, hts, n, hrs, ae, p);
+    Kante_Suchen(nuP, 0, hts, n, hrs, ae, p, speicher);
     const double Jp = J(nuP);
 
     double Jt = 0;
     if (p != 1) {
-        Hauptkante_Suchen(nuT, null, hts, p, hrs, ae, kT);
+        Kante_Suchen(nuT, 0, hts, p, hrs, ae, kT, speicher);
         Jt = J(nuT);
     }
-    Hauptkante_Suchen(nuR, p, hts, n, hrs, ae, kR);  // empty for p = n - 1: nu = -999.9, J = 0
+    Kante_Suchen(nuR, p, hts, n, hrs, ae, kR, speicher);  // empty for p = n - 1: nu = -999.9, J = 0
     const double Jr = J(nuR);
 
     const double C = 8 + 0.04 * Pfadprofil.Entfernung;
     const double T = Jp <= 6 ? Jp / 6 : 1;
     L = Jp + T * (Jt + Jr + C);
+}
+
+}  // namespace
+
+void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const int16_t& ende, const float& hrs,
+                       const double& ae, int16_t& kante) {
+    Kante_Suchen(nu, start, hts, ende, hrs, ae, kante, nullptr);
+}
+
+void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const double& ae) {
+    Deygout(L, hts, hrs, ae, nullptr);
 }
 
 void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat, const float& hts, const float& hrs,
@@ -200,8 +275,10 @@ void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat
 
     const double Esp = -MEHRWEGE_20 * (1 - std::exp(-(dlt + dlr) / 10));
     double Ld50, LdBeta;
-    Deygout_Dämpfung(Ld50, hts, hrs, ERDRADIUS_MEDIAN);
-    Deygout_Dämpfung(LdBeta, hts, hrs, ERDRADIUS_BETA);
+    // the two searches of this one path share what does not depend on the radius
+    Kanten.belegt = 0;
+    Deygout(Ld50, hts, hrs, ERDRADIUS_MEDIAN, &Kanten);
+    Deygout(LdBeta, hts, hrs, ERDRADIUS_BETA, &Kanten);
 
     // From beta0 = 20 % on, the time percentage is within beta0: the beta0 radius applies in full,
     // as in ITU-R P.452, instead of extrapolating beyond it.

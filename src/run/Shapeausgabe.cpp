@@ -389,13 +389,34 @@ void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse)
     Shapeausgabe.Satz_Nr += 1;
 }
 
+namespace {
+
+// text right-aligned in `breite` places and cut to them, as printf's "%<breite>..." into a buffer
+// of breite + 1 characters; with its terminating zero
+void Rechtsbündig(const char* text, const char* ende, int breite, char* ziel) {
+    const int länge = static_cast<int>(ende - text);
+    int o = 0;
+    for (; o < breite - länge; ++o) ziel[o] = ' ';
+    for (const char* p = text; o < breite && p < ende; ++p) ziel[o++] = *p;
+    ziel[o] = '\0';
+}
+
+}  // namespace
+
 void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z) {
     // As the library formats a number field (printf's "%<width>.<decimals>f", in the C locale)
-    // and cuts it to the field's width; the class field has no decimals.
-    C_Zahlen c;
-    if (std::isfinite(wert)) std::snprintf(z.Wert, sizeof z.Wert, "%*.*f", WERT_BREITE, WERT_STELLEN, wert);
-    else z.Wert[0] = '\0';
-    std::snprintf(z.Klasse, sizeof z.Klasse, "%*d", KLASSE_BREITE, klasse);
+    // and cuts it to the field's width; the class field has no decimals. The conversion gives
+    // printf's digits (both round the exact binary value, ties to even) without the locale.
+    if (std::isfinite(wert)) {
+        char t[400];  // the longest finite double has 309 places before the point
+        const auto r = std::to_chars(t, t + sizeof t, wert, std::chars_format::fixed, WERT_STELLEN);
+        Rechtsbündig(t, r.ptr, WERT_BREITE, z.Wert);
+    } else {
+        z.Wert[0] = '\0';
+    }
+    char k[16];
+    const auto r = std::to_chars(k, k + sizeof k, klasse);
+    Rechtsbündig(k, r.ptr, KLASSE_BREITE, z.Klasse);
 }
 
 void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
@@ -418,7 +439,7 @@ void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& 
         // The library's FALSE also means "cut to the field width" (allowed here); real write
         // failures are caught by the hooks.
         {
-            C_Zahlen c;
+            // (no number is formatted here: the texts come made, so the locale does not matter)
             DBFHandle dbf = Shapeausgabe.Dbf_Handle;
             DBFWriteStringAttribute(dbf, satz, 0, nummer);
             DBFWriteStringAttribute(dbf, satz, 1, koordinaten_1252);

@@ -10,6 +10,7 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
 #include "engine/Tervoldmodell.h"
+#include "platform/Kernzahl.h"
 #include "platform/Vektorregister.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
@@ -79,8 +80,7 @@ int Fäden_Der_Umgebung() {
         const long n = std::strtol(t, &ende, 10);
         if (ende != t && *ende == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, 256));
     }
-    const unsigned h = std::thread::hardware_concurrency();
-    return h >= 1 ? static_cast<int>(h) : 1;
+    return std::min(Nutzbare_Kerne(), 256);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "run/Shapeausgabe.h"
 
 // Worker threads for the passes: the environment variable QUOR_THREADS when it holds a whole
-// number of at least 1 (at most 256 are taken), else the machine's hardware threads. 1 means no
-// workers: the window thread computes every cell itself, one batch per tick. The environment is
+// number of at least 1 (at most 256 are taken), else the cores the process may run on (its CPU
+// affinity, at most its control group's CPU quota; platform/Kernzahl.h), not the machine's
+// hardware threads: more workers than cores only take turns. 1 means no
+// workers: the window thread computes every cell itself, a batch or more per tick. The environment is
 // read at the first call.
 int Rechenfäden();
 // Fixes the count for the rest of the program (0: back to the environment's or the machine's,

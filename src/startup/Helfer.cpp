@@ -23,30 +23,11 @@ bool Zahl_Prüfen(const std::string& text, std::string& normalisiert) {
 }
 
 namespace {
-void Bereich_Prüfen(double x, const char* name) {
-    if (!(x >= -1.0 && x <= 1.0)) throw std::domain_error(std::string(name) + ": argument outside -1..1");
-}
 double Begrenzt(double x) { return x < -1.0 ? -1.0 : (x > 1.0 ? 1.0 : x); }
 }  // namespace
 
-double ArcCos(double x) {
-    Bereich_Prüfen(x, "ArcCos");
-    if (x == 1.0) return 0.0;
-    if (x == -1.0) return PI_WERT;
-    return PI_HALBE - std::atan(x / std::sqrt(1.0 - x * x));
-}
-
-double ArcCos_Grad(double x) {
-    if (x == 1.0) return 0.0;
-    if (x == -1.0) return 180.0;
-    return ArcCos(x) * 180.0 / PI_WERT;
-}
-
-double ArcSin(double x) {
-    Bereich_Prüfen(x, "ArcSin");
-    if (x == 1.0) return PI_HALBE;
-    if (x == -1.0) return -PI_HALBE;
-    return std::atan(x / std::sqrt(1.0 - x * x));
+void helfer_intern::Bereichsfehler(const char* name) {
+    throw std::domain_error(std::string(name) + ": argument outside -1..1");
 }
 
 double Log10(double x) {
@@ -54,8 +35,6 @@ double Log10(double x) {
     return std::log(x) / std::log(10.0);
 }
 
-double Cos_Grad(double winkel) { return std::cos(winkel * PI_WERT / 180.0); }
-double Sin_Grad(double winkel) { return std::sin(winkel * PI_WERT / 180.0); }
 
 void Neue_Punktkoordinaten(double breite, double länge, double azimut, double entfernung,
                            double& neue_breite, double& neue_länge) {

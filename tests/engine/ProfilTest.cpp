@@ -181,6 +181,27 @@ TEST_F(Rastertest, BilinearMitDerKlasseDesNaechstenKnotensUndDieHaelfteGehtNachO
     }
 }
 
+// Below sea level the same points give the negated heights, rounded half up as above: the
+// rounding goes down for negative values (a conversion towards zero would give -108, -157, -204
+// and -274).
+TEST_F(Rastertest, UnterNullRundetDieHoeheEbensoNachUnten) {
+    for (int r : {7, 8})
+        for (int c : {7, 8}) Geländeraster.Höhe(r, c) = static_cast<int16_t>(-Geländeraster.Höhe(r, c));
+    const double knapp = 15.0 / 256, halb = 1.0 / 16;
+    struct Fall { double db, dl; int höhe; };
+    const Fall fälle[] = {
+        {knapp, knapp, -109},  // -109.47
+        {knapp, halb, -158},   // -157.8
+        {halb, knapp, -205},   // -204.69
+        {halb, halb, -275},    // -275 exactly: -274.5 rounds down
+    };
+    for (const auto& f : fälle) {
+        int16_t h = -1, m = -1;
+        Höhe_Morpho_Punkt(47 + f.db, 8 + f.dl, h, m);
+        EXPECT_EQ(h, f.höhe) << f.db << " " << f.dl;
+    }
+}
+
 TEST_F(Rastertest, PunkteAusserhalbDesRastersLesenNurSeineRaender) {
     Raster_Füllen(777, 5);
     const double punkte[][2] = {{89.9, 8.1}, {47.1, 100.0}, {89.9, 170.0}, {-89.0, -100.0}, {46.0, 7.0}};

@@ -12,6 +12,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/Zeilenrechner.h"
+#include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
 
 #include "../display/Kartenfenster_Umgebung.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <chrono>
 #include <QTimer>
 
 #include <shapefil.h>
@@ -63,6 +66,8 @@ protected:
         // These tests follow the ticks batch by batch as the window thread computes them alone;
         // the ticks with workers have their tests in ParallellaufTest.cpp.
         Rechenfäden_Festlegen(1);
+        // and each tick computes exactly its batch
+        Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration::zero());
         Ausbreitungskurven_Laden_1();
         Ausbreitungskurven_Laden_2();
         Ausbreitungskurven_Laden_3();
@@ -104,6 +109,7 @@ protected:
     void TearDown() override {
         Laufdateien_Schliessen();
         Rechenfäden_Festlegen(0);
+        Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration(-1));
         SenderPBer_Fenster().hide();
         FunkProg::Programmende = altes_ende;
         Kartenfenster_Test::TearDown();

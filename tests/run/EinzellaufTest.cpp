@@ -39,6 +39,7 @@
 #include <stdexcept>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -66,6 +67,8 @@ protected:
         // These tests follow the ticks batch by batch as the window thread computes them alone;
         // the ticks with workers have their tests in ParallellaufTest.cpp.
         Rechenfäden_Festlegen(1);
+        // and each tick computes exactly its batch (the budget beyond it: its own test below)
+        Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration::zero());
         FunkProg::Laufstart = [] { Berechnung_Starten(); };
         Probestation_Setzen();
         altes_ende = FunkProg::Programmende;
@@ -74,6 +77,7 @@ protected:
     void TearDown() override {
         Laufdateien_Schliessen();
         Rechenfäden_Festlegen(0);
+        Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration(-1));
         FunkProg::Programmende = altes_ende;
         Kartenfenster_Test::TearDown();
     }
@@ -369,6 +373,45 @@ TEST_F(Einzellauf, TicksAtStep3AndTheEndOfTheWalk) {
     EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
     EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
     EXPECT_FALSE(f->Timer1->isActive());
+}
+
+// Beyond its batch a tick without workers computes the next cells while its budget lasts: with a
+// budget that outlasts the pass the first tick computes the whole walk and ends the pass; the
+// files are byte for byte those of the ticks of one batch each.
+TEST_F(Einzellauf, ATickGoesOnWithTheNextCellsWhileItsBudgetLasts) {
+    Laufparameter.Seitenlänge_Text = "5";
+    auto dateien = [&] {
+        std::map<std::string, std::string> d;
+        for (const auto& e : fs::directory_iterator(Pfade.Ergebnispfad)) {
+            std::ifstream f(e.path(), std::ios::binary);
+            std::stringstream t;
+            t << f.rdbuf();
+            d[e.path().filename().string()] = t.str();
+            fs::remove(e.path());
+        }
+        Laufdateien_Schliessen();
+        FunkProg_Entladen();
+        Entladenes_Löschen();
+        return d;
+    };
+    FunkProg* f = Starten();
+    EXPECT_EQ(Ticks_Bis_Zum_Ende(f), 198);
+    const auto batchweise = dateien();
+    ASSERT_EQ(batchweise.size(), 9u);  // corner file, values file, five shapefile parts, two pictures
+
+    Taktbudget_Allein_Festlegen(std::chrono::hours(1));
+    f = Starten();
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_TRUE(Anzeige_Neu_Aufgebaut());
+    EXPECT_EQ(Anzeigezustand.Ergebnis_Fertig, -1);
+    const auto in_einem = dateien();
+    ASSERT_EQ(in_einem.size(), batchweise.size());
+    for (const auto& [name, inhalt] : batchweise) {
+        const auto i = in_einem.find(name);
+        ASSERT_NE(i, in_einem.end()) << name;
+        EXPECT_TRUE(i->second == inhalt) << name << " differs";
+    }
 }
 
 // A message during a batch (here: the values file cannot be written) comes while the timer is

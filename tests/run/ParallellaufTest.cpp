@@ -12,6 +12,7 @@
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/Zeilenrechner.h"
+#include "platform/Kernzahl.h"
 #include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
 
@@ -306,7 +307,7 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
     }
     EXPECT_GE(takte, 2);
     EXPECT_LT(takte, 198);  // fewer ticks than batches: the budget commits more than one
-    // a tick's budget is 15 ms beyond its batch; generous for a loaded machine
+    // a tick's budget is 25 ms from its start; generous for a loaded machine
     for (int64_t d : taktdauern) EXPECT_LT(d, 1'000'000'000) << d;
 
     // the files are the whole pass
@@ -419,7 +420,8 @@ protected:
         if (wert) setenv("QUOR_THREADS", wert, 1);
         else unsetenv("QUOR_THREADS");
     }
-    static int Hardwarefäden() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+    // without QUOR_THREADS: the cores the process may use (tests/platform/KernzahlTest.cpp)
+    static int Hardwarefäden() { return std::min(Nutzbare_Kerne(), 256); }
 
     std::optional<std::string> alt;
 };
@@ -437,9 +439,9 @@ TEST_P(Parallellauf_Umgebung, ThreadCountFromTheEnvironment) {
     p->Timer1_Timer();
     EXPECT_EQ(Zeilenlauf_Läuft(), soll > 1);
     EXPECT_EQ(Zeilenlauf_Arbeiter(), soll > 1 ? soll : 0);
-    // without workers the tick commits exactly its batch, with them at least that
-    if (soll == 1) EXPECT_EQ(Shapeausgabe.Satz_Nr, 219);
-    else EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
+    // a tick commits at least its batch (exactly it without workers and with no budget beyond it,
+    // Einzellauf.TickOhneArbeiter...)
+    EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
     EXPECT_TRUE(p->Timer1->isActive());
     Laufdateien_Schliessen();
     EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -595,4 +597,42 @@ TEST_F(Ergebnisordner, ShapedateiKopfWährendDesLaufsWieVonDerBibliothek) {
     EXPECT_EQ(shp.substr(0, 100), Inhalt(Datei("FROM_POLYGON.shp")).substr(0, 100));
     Shapedatei_Schließen();
     EXPECT_TRUE(rekorder->Texte.empty());
+}
+
+// The value and class texts beside printf's own (in the C locale) over many values: field
+// strengths as the passes give them (Singles), exact ties of the second decimal and their
+// neighbours, magnitudes from the smallest to beyond the field, negative values near zero.
+TEST(Shapezahlen, GleichPrintfUeberVieleWerte) {
+    const locale_t c_zahlen = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    std::mt19937_64 zufall(20270104);
+    int64_t verschieden = 0;
+    auto prüfen = [&](double wert, int32_t klasse) {
+        TShapezahlen z;
+        Shapezahlen_Vorbereiten(wert, klasse, z);
+        char w[WERT_BREITE + 1], k[KLASSE_BREITE + 1];
+        const locale_t vorher = uselocale(c_zahlen);
+        std::snprintf(w, sizeof w, "%*.*f", WERT_BREITE, WERT_STELLEN, wert);
+        std::snprintf(k, sizeof k, "%*d", KLASSE_BREITE, klasse);
+        uselocale(vorher);
+        if (std::string(z.Wert) != w || std::string(z.Klasse) != k)
+            if (++verschieden <= 5) ADD_FAILURE() << std::hexfloat << wert << " " << klasse << ": '" << z.Wert << "' '" << z.Klasse << "'";
+    };
+    std::uniform_real_distribution<float> feld(-200.0f, 200.0f);
+    std::uniform_int_distribution<int32_t> klassen(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int> stellen(-12, 14);
+    for (int i = 0; i < 300000; ++i) prüfen(static_cast<double>(feld(zufall)), 1 + i % 12);
+    for (int i = -400000; i <= 400000; ++i) {
+        const double t = i / 8.0 + 0.005 * (i % 3);  // ties k/8 and k/8 + 0.005, + 0.01
+        prüfen(t, klassen(zufall));
+        prüfen(std::nextafter(t, INFINITY), 3);
+        prüfen(std::nextafter(t, -INFINITY), 4);
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const double betrag = std::ldexp(static_cast<double>(zufall() >> 11), -53) * std::pow(10.0, stellen(zufall));
+        prüfen(i % 2 ? betrag : -betrag, klassen(zufall));
+    }
+    for (double w : {0.0, -0.0, -0.004, -0.005, 1e-320, -1e-320, 1e300, -1e300, DBL_MAX, -DBL_MAX, DBL_MIN})
+        prüfen(w, 0);
+    freelocale(c_zahlen);
+    EXPECT_EQ(verschieden, 0);
 }

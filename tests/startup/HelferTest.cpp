@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -170,4 +172,42 @@ TEST(Neue_Punktkoordinaten, AmPolKeinNaN) {
         EXPECT_FALSE(std::isnan(p.länge)) << az;
         EXPECT_NEAR(p.breite, 89, 1e-9) << az;
     }
+}
+
+// The profile takes the sine and cosine of every point's latitude from one call of the C
+// library's joint function; the points are only the same as with the two apart while it gives
+// both to the last bit as they do. A C library that changes that fails here, before a map does:
+// every latitude of a map around the sample station (41.4 degrees, 1000 km either way) at a
+// spacing far finer than a map's, steps of a few units in the last place around it, and sweeps
+// over all latitudes and all bearings.
+TEST(Sin_Cos_Grad, GleichSinusUndKosinusEinzelnBitFürBit) {
+    auto bits = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    // through pointers the compiler cannot see into: it would merge a sine and a cosine of one
+    // argument into the joint call itself
+    static double (*volatile sinus)(double) = ::sin;
+    static double (*volatile kosinus)(double) = ::cos;
+    int64_t verschieden = 0, geprüft = 0;
+    auto prüfen = [&](double grad) {
+        double s, c;
+        Sin_Cos_Grad(grad, s, c);
+        ++geprüft;
+        const double bogen = grad * PI_WERT / 180.0;  // as Sin_Grad and Cos_Grad take it
+        if (bits(s) != bits(sinus(bogen)) || bits(c) != bits(kosinus(bogen))) {
+            if (++verschieden <= 5) ADD_FAILURE() << "at " << std::hexfloat << grad;
+        }
+    };
+    for (int i = 0; i <= 2000000; ++i) prüfen(41.4 - 9.0 + 18.0 * i / 2000000.0);
+    double x = 41.4;
+    for (int i = 0; i < 200000; ++i) {
+        prüfen(x);
+        x = std::nextafter(x, 90.0);
+    }
+    for (int i = 0; i <= 1000000; ++i) prüfen(-90.0 + 180.0 * i / 1000000.0);
+    // the compiler merges other pairs of one angle too: bearings and differences of longitude
+    for (int i = 0; i <= 1000000; ++i) prüfen(-360.0 + 720.0 * i / 1000000.0);
+    EXPECT_EQ(verschieden, 0) << "of " << geprüft;
 }

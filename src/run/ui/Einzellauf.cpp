@@ -151,8 +151,17 @@ void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
     Zelle_Malen(*m.bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, m.farben[klasse]);
 }
 
-// How long a tick with workers goes on committing rows they have finished, beyond its batch.
-constexpr std::chrono::milliseconds TAKT_BUDGET{15};
+// How long a tick with workers goes on committing rows they have finished, beyond its batch,
+// from its start. The commit is the window thread's work alone, and the 10 ms after every tick it
+// does none: with many workers it is what the pass waits for, so the ticks are as long as they
+// may be while the window still answers at once.
+constexpr std::chrono::milliseconds TAKT_BUDGET{25};
+// How long, from its start, a tick without workers goes on computing cells after its batch: the
+// timer waits its 10 ms after every tick, and with ticks of one batch (10 ms or less) that wait
+// was half the time of a pass, a third or more with ticks of 15 ms. At 30 ms it is a quarter, and
+// a tick still is short enough for the window to answer at once.
+constexpr std::chrono::milliseconds TAKT_BUDGET_ALLEIN{30};
+std::chrono::steady_clock::duration Budget_Allein = TAKT_BUDGET_ALLEIN;
 
 void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren);
 
@@ -180,6 +189,7 @@ namespace {
 
 void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
     if (!FunkProg_Geladen()) return;
+    const auto beginn = std::chrono::steady_clock::now();
     Kartentimer(timer)->stop();
     // the event loop's painting ran before: without this the cells below compute several times
     // slower (platform/Vektorregister.h)
@@ -220,6 +230,16 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
         }
         Zelle_Malen(bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, farben[klasse]);
     }
+    // then the next cells of the walk, as the next ticks would compute them, while the budget lasts
+    const auto frist = beginn + Budget_Allein;
+    while (Rasterlauf.Lauf_Y <= Bildschirmmaße.Bildhöhe && std::chrono::steady_clock::now() < frist) {
+        const int16_t klasse = zellschritt();
+        if (klasse == 0) {
+            ende();
+            return;
+        }
+        Zelle_Malen(bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, farben[klasse]);
+    }
     if (Rasterlauf.Lauf_Y > Bildschirmmaße.Bildhöhe) {
         ende();
         return;
@@ -228,6 +248,10 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
 }
 
 }  // namespace
+
+void Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration budget) {
+    Budget_Allein = budget < std::chrono::steady_clock::duration::zero() ? TAKT_BUDGET_ALLEIN : budget;
+}
 
 void Stationslauf_Takt() { Durchgang_Takt(1, Zellschritt, Durchgang_Beenden, true); }
 
