@@ -892,6 +892,24 @@ std::string Wettlaufname(int p, int n, int umlaut_jede) {
 
 constexpr int WETTLAUF_SÄTZE = 300;
 
+// Every tenth station of both processes has a catalogue pattern of a name the other process
+// saves at about the same time, with a table of its own.
+std::string Wettlaufmuster(int n) { return n % 10 == 0 ? "Muster " + std::to_string(n / 10) : ""; }
+
+void Wettlaufstation_Setzen(int p, int n, int umlaut_jede) {
+    Station_Setzen(Wettlaufname(p, n, umlaut_jede));
+    if (const std::string muster = Wettlaufmuster(n); !muster.empty()) {
+        Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+        Funkstelle.Katalogantenne_Horizontal[0] = muster;
+        Antennendiagramme.Katalogdiagramm_Horizontal = Achtel(static_cast<float>(p));
+    }
+}
+
+std::string Wettlaufzeile(int p, int n, int umlaut_jede) {
+    const std::string muster = Wettlaufmuster(n);
+    return Stationszeile(Wettlaufname(p, n, umlaut_jede), muster.empty() ? "ND" : "CAT", "ND", muster);
+}
+
 // The child's part: WETTLAUF_SÄTZE stores, with the deletes; every message (and every record of
 // its own that it did not find to delete) goes to `rohr`, one a line.
 [[noreturn]] void Wettlauf_Kind(const Wettlauf& w, int p, int start, int rohr, Meldungsrekorder& rekorder) {
@@ -900,7 +918,7 @@ constexpr int WETTLAUF_SÄTZE = 300;
     rekorder.Texte.clear();
     std::string bericht;
     for (int n = 0; n < WETTLAUF_SÄTZE; ++n) {
-        Station_Setzen(Wettlaufname(p, n, w.umlaut_jede[p]));
+        Wettlaufstation_Setzen(p, n, w.umlaut_jede[p]);
         Funkstelle_In_Katalog();
         if (w.löschen && n % 2 == 1) {
             // from the reading the store left, which the other process may have outdated since
@@ -927,16 +945,17 @@ constexpr int WETTLAUF_SÄTZE = 300;
 
 TEST_P(ZweiInstanzen, JederSatzGenauEinmal) {
     const Wettlauf& w = GetParam();
-    std::vector<std::string> erwartet;
+    std::vector<std::string> soll;  // the lines, without their ends
     std::string vorher;
-    for (int r = 1; r <= 40; ++r) {
-        vorher += Stationszeile("Alt " + std::to_string(r));
-        erwartet.push_back("Alt " + std::to_string(r));
-    }
+    for (int r = 1; r <= 40; ++r) vorher += Stationszeile("Alt " + std::to_string(r));
     Datei(vorher);
+    soll = Zeilen(vorher);
+    std::set<std::string> muster;
     for (int p = 0; p < 2; ++p)
-        for (int n = 0; n < WETTLAUF_SÄTZE; ++n)
-            if (!w.löschen || n % 2 == 1) erwartet.push_back(Wettlaufname(p, n, w.umlaut_jede[p]));
+        for (int n = 0; n < WETTLAUF_SÄTZE; ++n) {
+            if (!w.löschen || n % 2 == 1) soll.push_back(Zeilen(Wettlaufzeile(p, n, w.umlaut_jede[p])).front());
+            if (!Wettlaufmuster(n).empty()) muster.insert(Wettlaufmuster(n) + ".dat");
+        }
 
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
@@ -987,11 +1006,7 @@ TEST_P(ZweiInstanzen, JederSatzGenauEinmal) {
     // the file: the expected records, each once and whole, nothing else
     const auto text = Textdatei_Lesen(ordner.Pfad("Station_data/Stations.dat"));
     ASSERT_TRUE(text.has_value());
-    std::vector<std::string> zeilen = Zeilen(*text), soll;
-    for (const std::string& name : erwartet) {
-        std::string z = Stationszeile(name);
-        soll.push_back(z.substr(0, z.size() - 2));
-    }
+    std::vector<std::string> zeilen = Zeilen(*text);
     std::sort(zeilen.begin(), zeilen.end());
     std::sort(soll.begin(), soll.end());
     std::vector<std::string> fehlen, zuviel;
@@ -1002,6 +1017,12 @@ TEST_P(ZweiInstanzen, JederSatzGenauEinmal) {
     Funkstellenkatalog_Lesen();
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, static_cast<int32_t>(soll.size()));
     EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Station_data")), std::set<std::string>{"Stations.dat"});
+    // each pattern whole, with the table of one of the two, and no temporary file beside them
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")), muster);
+    for (const std::string& datei : muster) {
+        const std::string inhalt = ordner.Lesen("Antenna_data/" + datei);
+        EXPECT_TRUE(inhalt == Achtel_Datei(0) || inhalt == Achtel_Datei(1)) << datei;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
