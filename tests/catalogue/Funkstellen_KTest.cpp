@@ -258,7 +258,6 @@ TEST_F(KatalogFenster, LoeschenNachAenderungDurchEineAndereInstanz) {
     Neue_Eingabe(1);
     form->FuStKB->click();
     ASSERT_TRUE(katalog->isVisible());
-    Aktivieren(katalog);
     ASSERT_EQ(katalog->List1->count(), 3);
     // meanwhile: "A" deleted, "D" stored
     ordner.Schreiben("Station_data/Stations.dat", zeile("B") + zeile("C") + zeile("D"));

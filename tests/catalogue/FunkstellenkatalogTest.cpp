@@ -222,6 +222,18 @@ std::string Achtel_Datei(int versatz = 0) {
     return s;
 }
 
+// Both planes of station 0 from the antenna catalogue: kind "CAT", the names, and the tables the
+// commit loaded from them.
+void Katalogmuster_Setzen(const std::string& horizontal, const Diagrammtabelle& h, const std::string& vertikal,
+                          const Diagrammtabelle& v) {
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = horizontal;
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = vertikal;
+    Antennendiagramme.Katalogdiagramm_Horizontal = h;
+    Antennendiagramme.Katalogdiagramm_Vertikal = v;
+}
+
 class Anhang : public Katalog {
 protected:
     void SetUp() override {
@@ -254,12 +266,7 @@ TEST_F(Anhang, ErsterSatzLegtDieDateiAnUndLiestSieEin) {
 
 TEST_F(Anhang, ZweiStationenMitKatalogmusternUndNeustart) {
     Station_Setzen("Zeta");
-    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
-    Funkstelle.Katalogantenne_Horizontal[0] = "Yagi Hor";
-    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
-    Funkstelle.Katalogantenne_Vertikal[0] = "Yagi Ver";
-    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
-    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(1);
+    Katalogmuster_Setzen("Yagi Hor", Achtel(), "Yagi Ver", Achtel(1));
     Funkstelle_In_Katalog();
     Station_Setzen("Alpha");
     Programmeinstellungen.Länge_Zuerst = 1;
@@ -403,12 +410,7 @@ TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {
 // and the commit after it find the pattern.
 TEST_F(Anhang, AnfuehrungszeichenImMusternamenEinNameFuerSatzUndDatei) {
     Station_Setzen("Eins");
-    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
-    Funkstelle.Katalogantenne_Horizontal[0] = "AB\"C_1";
-    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
-    Funkstelle.Katalogantenne_Vertikal[0] = "\"Q\"_2";
-    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
-    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(3);
+    Katalogmuster_Setzen("AB\"C_1", Achtel(), "\"Q\"_2", Achtel(3));
     Funkstelle_In_Katalog();
     EXPECT_TRUE(rekorder.Texte.empty());
     EXPECT_EQ(Inhalt(), Stationszeile("Eins", "CAT", "CAT", "ABC_1", "Q_2"));
