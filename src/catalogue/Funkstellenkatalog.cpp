@@ -331,60 +331,110 @@ void Funkstellenkatalog_Lesen() {
     }
 }
 
-void Funkstelle_In_Katalog() {
-    const int i = Laufparameter.Aktuelle_Funkstelle;
+namespace {
+
+// The messages of a change, shown once the file's lock is given up: a message box waits for the
+// user, and another instance must not wait for the lock meanwhile.
+using Meldungen = std::vector<std::string>;
+
+// The append itself, under the lock (see Funkstelle_In_Katalog); false when it failed.
+bool Satz_Anfügen(const TFunkstellensatz& satz, Meldungen& meldungen) {
     const std::string datei = Stationsdatei_Pfad();
-    const TFunkstellensatz satz = Satz_Aus(Stationstexte_Von(i), Programmeinstellungen.Länge_Zuerst,
-                                           Programmeinstellungen.Minuten_Dezimal);
-    {
-        // The whole change is done under the file's lock and from the file as it is now, so that
-        // what another instance stored or deleted meanwhile stays as it left it.
-        Dateisperre sperre;
-        if (sperre.Sperren(datei, true) != Dateisperre::Stand::Gesperrt) {
-            Meldung(Sprachtexte[458]);
-            return;
+    // The whole change is done under the file's lock and from the file as it is now, so that
+    // what another instance stored or deleted meanwhile stays as it left it.
+    Dateisperre sperre;
+    if (sperre.Sperren(datei, true) != Dateisperre::Stand::Gesperrt) {
+        meldungen.push_back(Sprachtexte[458]);
+        return false;
+    }
+    // a file that cannot be read whole is never rewritten, nor appended to unseen
+    auto text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
+    if (!text) {
+        meldungen.push_back(Nicht_Lesbar(datei));
+        return false;
+    }
+
+    // A record broken off at the end would take the first items of the new one and shift all
+    // that follow: the file is first rewritten from its whole records.
+    const Dateibefund befund = Text_Durchgehen(*text, [](const Rohsatz&, size_t) {});
+    std::string vorspann;
+    if (!befund.ganz) {
+        *text = Ganze_Sätze(*text);
+        if (const int fehler = Ersetzen_Gesperrt(sperre, *text); fehler != 0) {
+            meldungen.push_back(Sprachtexte[fehler]);
+            return false;
         }
-        // a file that cannot be read whole is never rewritten, nor appended to unseen
-        auto text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
+        meldungen.push_back("Der letzte Satz der Datei '" + datei +
+                            "' war unvollständig; die Datei wurde ohne ihn neu geschrieben.");
+    } else if (!befund.zeilenende) {
+        vorspann = "\r\n";  // the last record stays whole and the new one starts on its own line
+    }
+
+    const std::string zeile = vorspann + Satzzeile(satz);
+    const bool nur_ascii =
+        std::all_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // ASCII is the same bytes in either encoding the file may have: appended. One file has one
+    // encoding, Windows-1252 while it holds every name, else UTF-8 as a whole: a record with
+    // other characters is therefore written with the file's text anew.
+    int fehler = 0;
+    if (nur_ascii) fehler = Anhängen_Gesperrt(sperre, zeile);
+    else if ((fehler = Ersetzen_Gesperrt(sperre, *text + zeile)) != 0) fehler = fehler == 328 ? 458 : 459;
+    if (fehler != 0) {
+        meldungen.push_back(Sprachtexte[fehler]);
+        return false;
+    }
+    return true;
+}
+
+// The delete itself, under the lock (see Katalogsatz_Löschen); false when it failed.
+bool Satz_Entfernen(const TFunkstellensatz& gewählt, int32_t nummer, Meldungen& meldungen) {
+    const std::string datei = Stationsdatei_Pfad();
+    Dateisperre sperre;
+    const Dateisperre::Stand stand = sperre.Sperren(datei, false);
+    if (stand == Dateisperre::Stand::Fehler) {
+        meldungen.push_back(Nicht_Lesbar(datei));
+        return false;
+    }
+    std::optional<std::string> text;
+    if (stand == Dateisperre::Stand::Gesperrt) {
+        text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
         if (!text) {
-            Meldung(Nicht_Lesbar(datei));
-            return;
-        }
-
-        // A record broken off at the end would take the first items of the new one and shift all
-        // that follow: the file is first rewritten from its whole records.
-        const Dateibefund befund = Text_Durchgehen(*text, [](const Rohsatz&, size_t) {});
-        std::string vorspann;
-        if (!befund.ganz) {
-            *text = Ganze_Sätze(*text);
-            if (const int fehler = Ersetzen_Gesperrt(sperre, *text); fehler != 0) {
-                Meldung(Sprachtexte[fehler]);
-                return;
-            }
-            Meldung("Der letzte Satz der Datei '" + datei +
-                    "' war unvollständig; die Datei wurde ohne ihn neu geschrieben.");
-        } else if (!befund.zeilenende) {
-            vorspann = "\r\n";  // the last record stays whole and the new one starts on its own line
-        }
-
-        const std::string zeile = vorspann + Satzzeile(satz);
-        const bool nur_ascii =
-            std::all_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (nur_ascii) {
-            // the same bytes in either encoding the file may have: appended
-            if (const int fehler = Anhängen_Gesperrt(sperre, zeile); fehler != 0) {
-                Meldung(Sprachtexte[fehler]);
-                return;
-            }
-        } else {
-            // One file has one encoding: Windows-1252 while it holds every name, else UTF-8 as a
-            // whole. A record with other characters is therefore written with the file's text anew.
-            if (const int fehler = Ersetzen_Gesperrt(sperre, *text + zeile); fehler != 0) {
-                Meldung(Sprachtexte[fehler == 328 ? 458 : 459]);
-                return;
-            }
+            meldungen.push_back(Nicht_Lesbar(datei));
+            return false;
         }
     }
+    // The record is looked for in the file as it is now (another instance may have stored or
+    // deleted records since the window's reading): at its number when it is still there, else
+    // the first record equal to it in every item. A broken record at the end is dropped.
+    const size_t an_der_stelle = static_cast<size_t>(nummer) - 1;
+    size_t treffer = SIZE_MAX;
+    if (text)
+        Text_Durchgehen(*text, [&](const Rohsatz& r, size_t n) {
+            if (treffer != an_der_stelle && (treffer == SIZE_MAX || n == an_der_stelle) && Gleich(r, gewählt))
+                treffer = n;
+        });
+    if (treffer == SIZE_MAX) {
+        // gone already: said so, and the catalogue shows the file as it is
+        meldungen.push_back(Sprachtexte[329]);
+        return true;
+    }
+    if (const int fehler = Ersetzen_Gesperrt(sperre, Ganze_Sätze(*text, treffer)); fehler != 0) {
+        meldungen.push_back(Sprachtexte[fehler]);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Funkstelle_In_Katalog() {
+    const int i = Laufparameter.Aktuelle_Funkstelle;
+    const TFunkstellensatz satz = Satz_Aus(Stationstexte_Von(i), Programmeinstellungen.Länge_Zuerst,
+                                           Programmeinstellungen.Minuten_Dezimal);
+    Meldungen meldungen;
+    const bool angefügt = Satz_Anfügen(satz, meldungen);
+    for (const std::string& m : meldungen) Meldung(m);
+    if (!angefügt) return;
 
     // the catalogue patterns, horizontal first: with the same name in both planes the vertical
     // one then finds the file and writes nothing; saved under the names the record holds, so
@@ -404,40 +454,10 @@ bool Katalogsatz_Löschen() {
     const auto& k = Funkstellenkatalog;
     const int32_t s = k.Katalog_Auswahl;
     if (s < 1 || s > k.Katalog_Anzahl || s >= static_cast<int32_t>(k.Sätze.size())) return false;
-    const TFunkstellensatz gewählt = k.Sätze[s];
-    const std::string datei = Stationsdatei_Pfad();
-    {
-        Dateisperre sperre;
-        const Dateisperre::Stand stand = sperre.Sperren(datei, false);
-        std::optional<std::string> text;
-        if (stand == Dateisperre::Stand::Gesperrt) {
-            text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
-            if (!text) {
-                Meldung(Nicht_Lesbar(datei));
-                return false;
-            }
-        } else if (stand == Dateisperre::Stand::Fehler) {
-            Meldung(Nicht_Lesbar(datei));
-            return false;
-        }
-        // The record is looked for in the file as it is now (another instance may have stored or
-        // deleted records since the window's reading): at its number when it is still there,
-        // else the first record equal to it in every item. A broken record at the end is dropped.
-        const size_t an_der_stelle = static_cast<size_t>(s) - 1;
-        size_t treffer = SIZE_MAX;
-        if (text)
-            Text_Durchgehen(*text, [&](const Rohsatz& r, size_t n) {
-                if (treffer != an_der_stelle && (treffer == SIZE_MAX || n == an_der_stelle) && Gleich(r, gewählt))
-                    treffer = n;
-            });
-        if (treffer == SIZE_MAX) {
-            // gone already: said so, and the catalogue shows the file as it is
-            Meldung(Sprachtexte[329]);
-        } else if (const int fehler = Ersetzen_Gesperrt(sperre, Ganze_Sätze(*text, treffer)); fehler != 0) {
-            Meldung(Sprachtexte[fehler]);
-            return false;
-        }
-    }
+    Meldungen meldungen;
+    const bool gelöscht = Satz_Entfernen(k.Sätze[s], s, meldungen);
+    for (const std::string& m : meldungen) Meldung(m);
+    if (!gelöscht) return false;
     Funkstellenkatalog_Lesen();
     return true;
 }
