@@ -20,6 +20,7 @@
 #include "platform/Meldungen.h"
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Funkstellenkatalog.h"
+#include "catalogue/Katalogliste.h"
 #include "platform/Textdatei.h"
 #include "input/Stationswerte.h"
 #include "startup/Records.h"
@@ -137,6 +138,11 @@ TEST_F(Katalog, LeeresItem33Oder34IstNull) {
         Satz_Prüfen(2, 2, 1, 0);
         Satz_Prüfen(3, 3, 1, 1);
         EXPECT_TRUE(rekorder.Texte.empty());
+        // the window's lines name the stations
+        const auto liste = Katalogliste();
+        ASSERT_EQ(liste.size(), 3u);
+        EXPECT_EQ(liste[0].Text.substr(0, 10), "Station 1 ");
+        EXPECT_EQ(liste[2].Text.substr(0, 10), "Station 3 ");
     }
 }
 
