@@ -223,20 +223,24 @@ int Ersetzen_Gesperrt(Dateisperre& sperre, const std::string& utf8_inhalt) {
         ::close(fd);
         return NICHT_ZU_ÖFFNEN;
     }
-    const bool geschrieben = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
+    // a second descriptor holds the lock from the close (which reports the last write errors)
+    // through the rename, and then on as the lock of the file
+    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool geschrieben = halter >= 0 && Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
+    geschrieben = ::close(fd) == 0 && geschrieben;
     // a half-written temporary file (a full disk) is not left behind
     if (!geschrieben) {
         ::unlink(tmp.c_str());
-        ::close(fd);
+        if (halter >= 0) ::close(halter);
         return FEHLGESCHLAGEN;
     }
     if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
     // the rename replaces the file in one step: it is the old file or the new one, never less
     if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
-        ::close(fd);
+        ::close(halter);
         return FEHLGESCHLAGEN;
     }
-    sperre.Übernehmen(fd);
+    sperre.Übernehmen(halter);
     const int ordner = ::open(Ordner_Von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordner >= 0) {
         ::fsync(ordner);  // the rename itself reaches the disk

@@ -28,7 +28,8 @@ public:
     // waits for its exclusive lock, at most `frist_ms` milliseconds.
     Stand Sperren(const std::string& pfad, bool anlegen, int frist_ms = 30000);
 
-    // The locked file, open for reading; -1 when none is locked.
+    // The locked file, open for reading (after Übernehmen, the descriptor handed over); -1 when
+    // none is locked.
     int Deskriptor() const { return fd_; }
     // The locked file's own path, every link resolved: a rewrite replaces that file, not the link.
     const std::string& Ziel() const { return ziel_; }

@@ -256,9 +256,11 @@ void Alte_Hilfsdateien_Entfernen(const std::string& ziel) {
 
 }  // namespace
 
-bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
+namespace {
+
+// The rewrite of the file named `ziel` (a link of that name would be replaced by the file).
+bool Ersetzen(const std::string& ziel, std::string_view bytes, bool* angelegt) {
     if (angelegt) *angelegt = false;
-    const std::string ziel = Echter_Pfad(pfad);
     Alte_Hilfsdateien_Entfernen(ziel);
     std::string tmp;
     int fd = -1;
@@ -278,16 +280,17 @@ bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool*
     }
     if (fd < 0) return false;
     if (angelegt) *angelegt = true;
-    bool gut = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt));
+    // a second descriptor keeps the temporary file locked from its close to its rename
+    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool gut = halter >= 0 && Alles_Schreiben(fd, bytes);
     gut = ::fsync(fd) == 0 && gut;
+    gut = ::close(fd) == 0 && gut;
     if (!gut || std::rename(tmp.c_str(), ziel.c_str()) != 0) {
         ::unlink(tmp.c_str());
-        ::close(fd);
+        if (halter >= 0) ::close(halter);
         return false;
     }
-    // closed only now, as until the rename it stays locked (what close could still report,
-    // the fsync before has reported)
-    ::close(fd);
+    ::close(halter);
     // the rename itself reaches the disk with the folder
     std::filesystem::path ordner = std::filesystem::path(ziel).parent_path();
     const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -296,4 +299,11 @@ bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool*
         ::close(dir);
     }
     return true;
+}
+
+}  // namespace
+
+bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
+    // a link stays a link: the file it leads to is rewritten, beside itself
+    return Ersetzen(Echter_Pfad(pfad), Textdatei_Bytes(utf8_inhalt), angelegt);
 }
