@@ -1,17 +1,21 @@
 #include "catalogue/Funkstellenkatalog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/Antennendatei.h"
+#include "platform/Dateisperre.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
@@ -112,34 +116,47 @@ Rohsatz Rohsatz_Von(const TFunkstellensatz& satz) {
     return r;
 }
 
-bool Satz_Lesen(ItemLeser& leser, TFunkstellensatz& satz) {
-    for (int k = 1; k <= 32; ++k)
-        if (!leser.Lesen(satz.Texte[k])) return false;
-    int32_t v;
-    constexpr int32_t MIN = std::numeric_limits<int16_t>::min(), MAX = std::numeric_limits<int16_t>::max();
-    if (!Ganzzahlitem_Lesen(leser, MIN, MAX, v)) return false;
-    satz.Länge_Zuerst = static_cast<int16_t>(v);
-    if (!Ganzzahlitem_Lesen(leser, MIN, MAX, v)) return false;
-    satz.Minuten_Dezimal = static_cast<int16_t>(v);
+// Item 33 or 34 as its setting. An empty item is 0, as any file field with no number; a text
+// that is no number as a whole, or one outside the type, cannot be read.
+bool Einstellungsitem(const std::string& item, int16_t& wert) {
+    if (item.find_first_not_of(" \t\r\n") == std::string::npos) {
+        wert = 0;
+        return true;
+    }
+    int32_t v = 0;
+    if (!Ganzzahltext(item, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), v))
+        return false;
+    wert = static_cast<int16_t>(v);
     return true;
 }
 
-// What the append needs to know of the file as it stands: its whole records (as texts), whether
-// it ends on a whole record, and whether its last line is ended.
+bool Satz_Aus_Items(const Rohsatz& r, TFunkstellensatz& satz) {
+    for (int k = 1; k <= 32; ++k) satz.Texte[k] = r[k];
+    return Einstellungsitem(r[33], satz.Länge_Zuerst) && Einstellungsitem(r[34], satz.Minuten_Dezimal);
+}
+
+// The next 34 items; false at the end of the text or when the record is broken off.
+bool Items_Lesen(ItemLeser& leser, Rohsatz& r) {
+    for (int k = 1; k <= ITEMS; ++k)
+        if (!leser.Lesen(r[k])) return false;
+    return true;
+}
+
+// What a change of the file needs to know of it as it stands: how many whole records it holds,
+// whether it ends on a whole record, and whether its last line is ended.
 struct Dateibefund {
-    bool vorhanden = false;
     bool ganz = true;
     bool zeilenende = true;
-    std::vector<Rohsatz> sätze;
+    size_t sätze = 0;
 };
 
-Dateibefund Datei_Prüfen(const std::string& datei) {
+// Goes through the whole records of the text (as texts), one at a time, so that a large file
+// is never held twice as records.
+template <class F>
+Dateibefund Text_Durchgehen(const std::string& text, F&& je_satz) {
     Dateibefund b;
-    auto text = Textdatei_Lesen(datei);
-    if (!text) return b;
-    b.vorhanden = true;
-    b.zeilenende = text->empty() || text->back() == '\r' || text->back() == '\n';
-    ItemLeser leser(*text);
+    b.zeilenende = text.empty() || text.back() == '\r' || text.back() == '\n';
+    ItemLeser leser(text);
     Rohsatz r;
     int k = 0;
     while (!leser.Ende()) {
@@ -149,12 +166,22 @@ Dateibefund Datei_Prüfen(const std::string& datei) {
             break;
         }
         if (++k == ITEMS) {
-            b.sätze.push_back(r);
+            je_satz(r, b.sätze++);
             k = 0;
         }
     }
     if (k != 0) b.ganz = false;
     return b;
+}
+
+// The file's whole records, each written as one line, leaving out the record `ohne` (0-based).
+std::string Ganze_Sätze(const std::string& text, size_t ohne = SIZE_MAX) {
+    std::string inhalt;
+    inhalt.reserve(text.size());
+    Text_Durchgehen(text, [&](const Rohsatz& r, size_t n) {
+        if (n != ohne) inhalt += Rohzeile(r);
+    });
+    return inhalt;
 }
 
 bool Alles_Schreiben(int fd, std::string_view bytes) {
@@ -170,6 +197,72 @@ bool Alles_Schreiben(int fd, std::string_view bytes) {
 std::string Ordner_Von(const std::string& pfad) {
     const size_t p = pfad.find_last_of('/');
     return p == std::string::npos ? std::string(".") : pfad.substr(0, p == 0 ? 1 : p);
+}
+
+// The temporary file of a rewrite beside the file itself: Stations.tmp beside Stations.dat, and
+// beside a file a link leads to its own name with ".tmp" in place of ".dat" (or added to it).
+std::string Hilfsdatei_Zu(const std::string& ziel) {
+    if (ziel.size() > 4 && ziel.compare(ziel.size() - 4, 4, ".dat") == 0) return ziel.substr(0, ziel.size() - 4) + ".tmp";
+    return ziel + ".tmp";
+}
+
+// The message of a catalogue that is not rewritten or appended to because it cannot be read whole.
+std::string Nicht_Lesbar(const std::string& datei) { return Sprachtexte[268] + " '" + datei + "'."; }
+
+// Rewrites the locked file with the text (see Stationsdatei_Ersetzen). The new file is locked
+// before it takes the old one's place and the lock passes to it, so the change stays one.
+int Ersetzen_Gesperrt(Dateisperre& sperre, const std::string& utf8_inhalt) {
+    constexpr int NICHT_ZU_ÖFFNEN = 328, FEHLGESCHLAGEN = 329;
+    const std::string ziel = sperre.Ziel(), tmp = Hilfsdatei_Zu(ziel);
+    // a temporary file left by an earlier failure must not end up in the new file; under the lock
+    // no other rewrite of this file is using it
+    ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return NICHT_ZU_ÖFFNEN;
+    if (!Exklusiv_Sperren(fd, 0)) {  // a new file that someone else holds is not ours to use
+        ::close(fd);
+        return NICHT_ZU_ÖFFNEN;
+    }
+    // a second descriptor holds the lock from the close (which reports the last write errors)
+    // through the rename, and then on as the lock of the file
+    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool geschrieben = halter >= 0 && Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
+    geschrieben = ::close(fd) == 0 && geschrieben;
+    // a half-written temporary file (a full disk) is not left behind
+    if (!geschrieben) {
+        ::unlink(tmp.c_str());
+        if (halter >= 0) ::close(halter);
+        return FEHLGESCHLAGEN;
+    }
+    if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
+    // the rename replaces the file in one step: it is the old file or the new one, never less
+    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
+        ::close(halter);
+        return FEHLGESCHLAGEN;
+    }
+    sperre.Übernehmen(halter);
+    const int ordner = ::open(Ordner_Von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner >= 0) {
+        ::fsync(ordner);  // the rename itself reaches the disk
+        ::close(ordner);
+    }
+    return 0;
+}
+
+// Appends the bytes to the locked file; a write that fails (a full disk) is cut back to the
+// file's length before it, so that no broken record stays at its end.
+// 0 when appended, else the language text of the failure: 458 the file cannot be opened for
+// writing, 459 the record could not be written.
+int Anhängen_Gesperrt(const Dateisperre& sperre, std::string_view bytes) {
+    const int fd = ::open(sperre.Ziel().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return 458;
+    struct stat vorher{};
+    bool ok = ::fstat(fd, &vorher) == 0 && Alles_Schreiben(fd, bytes);
+    if (!ok) {
+        while (::ftruncate(fd, vorher.st_size) != 0 && errno == EINTR) {}
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ok ? 0 : 459;
 }
 
 // Saves the pattern of one "CAT" plane under its name when no file of that name exists, written as
@@ -192,49 +285,38 @@ bool Muster_Sichern(const std::string& name, const Diagrammtabelle& tabelle) {
     return false;
 }
 
+// True when the record read from the file is the record in memory: every text and both settings.
+bool Gleich(const Rohsatz& r, const TFunkstellensatz& satz) {
+    for (int k = 1; k <= 32; ++k)
+        if (r[k] != satz.Texte[k]) return false;
+    int16_t länge_zuerst = 0, minuten_dezimal = 0;
+    return Einstellungsitem(r[33], länge_zuerst) && Einstellungsitem(r[34], minuten_dezimal) &&
+           länge_zuerst == satz.Länge_Zuerst && minuten_dezimal == satz.Minuten_Dezimal;
+}
+
 }  // namespace
 
 std::string Satzzeile(const TFunkstellensatz& satz) { return Rohzeile(Rohsatz_Von(satz)); }
 
 int Stationsdatei_Ersetzen(const std::string& utf8_inhalt) {
-    constexpr int NICHT_ZU_ÖFFNEN = 328, FEHLGESCHLAGEN = 329;
-    const std::string tmp = Stationsdatei_Temp_Pfad(), ziel = Stationsdatei_Pfad();
-    // a Stations.tmp left by an earlier failure must not end up in the new file
-    ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return NICHT_ZU_ÖFFNEN;
-    const bool geschrieben = Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
-    // a half-written Stations.tmp (a full disk) is not left behind
-    if (::close(fd) != 0 || !geschrieben) {
-        ::unlink(tmp.c_str());
-        return FEHLGESCHLAGEN;
-    }
-    if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
-    // the rename replaces Stations.dat in one step: it is the old file or the new one, never less
-    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) return FEHLGESCHLAGEN;
-    const int ordner = ::open(Ordner_Von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner >= 0) {
-        ::fsync(ordner);  // the rename itself reaches the disk
-        ::close(ordner);
-    }
-    return 0;
+    Dateisperre sperre;
+    if (sperre.Sperren(Stationsdatei_Pfad(), true) != Dateisperre::Stand::Gesperrt) return 328;
+    return Ersetzen_Gesperrt(sperre, utf8_inhalt);
 }
 
 void Funkstellenkatalog_Lesen() {
     auto& k = Funkstellenkatalog;
     k.Katalog_Anzahl = 0;
-    const std::string datei = Stationsdatei_Pfad();
+    // read once: both passes see the same file
+    const auto text = Textdatei_Lesen(Stationsdatei_Pfad(), STATIONSDATEI_HÖCHSTGRÖSSE);
+    if (!text) return;
 
     // counting pass: whole records of 34 items, as texts
-    ItemLeser zähler;
-    if (!zähler.Öffnen(datei)) return;
     int32_t anzahl = 0;
-    for (;;) {
-        std::string item;
-        int i = 0;
-        while (i < ITEMS && zähler.Lesen(item)) ++i;
-        if (i < ITEMS) break;
-        ++anzahl;
+    {
+        ItemLeser zähler(*text);
+        Rohsatz r;
+        while (anzahl < std::numeric_limits<int32_t>::max() && Items_Lesen(zähler, r)) ++anzahl;
     }
     k.Katalog_Anzahl = anzahl;
     if (anzahl == 0) return;
@@ -242,81 +324,131 @@ void Funkstellenkatalog_Lesen() {
     k.Sätze.assign(static_cast<size_t>(anzahl) + 1, TFunkstellensatz{});
     k.Katalog_Namen.assign(static_cast<size_t>(anzahl) + 1, std::string());
 
-    // reading pass; the file is opened again, as it may have changed in between
-    ItemLeser leser;
-    if (!leser.Öffnen(datei)) return;
+    // reading pass: a setting that is no number ends it, the records after it stay empty
+    ItemLeser leser(*text);
+    Rohsatz r;
     for (int32_t i = 1; i <= anzahl; ++i) {
         TFunkstellensatz satz;
-        if (!Satz_Lesen(leser, satz)) return;
+        if (!Items_Lesen(leser, r) || !Satz_Aus_Items(r, satz)) return;
         k.Katalog_Namen[i] = satz.Texte[1];
         k.Sätze[i] = std::move(satz);
     }
 }
 
-void Funkstelle_In_Katalog() {
-    const int i = Laufparameter.Aktuelle_Funkstelle;
+namespace {
+
+// The messages of a change, shown once the file's lock is given up: a message box waits for the
+// user, and another instance must not wait for the lock meanwhile.
+using Meldungen = std::vector<std::string>;
+
+// The append itself, under the lock (see Funkstelle_In_Katalog); false when it failed.
+bool Satz_Anfügen(const TFunkstellensatz& satz, Meldungen& meldungen) {
     const std::string datei = Stationsdatei_Pfad();
+    // The whole change is done under the file's lock and from the file as it is now, so that
+    // what another instance stored or deleted meanwhile stays as it left it.
+    Dateisperre sperre;
+    if (sperre.Sperren(datei, true) != Dateisperre::Stand::Gesperrt) {
+        meldungen.push_back(Sprachtexte[458]);
+        return false;
+    }
+    // a file that cannot be read whole is never rewritten, nor appended to unseen
+    auto text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
+    if (!text) {
+        meldungen.push_back(Nicht_Lesbar(datei));
+        return false;
+    }
 
     // A record broken off at the end would take the first items of the new one and shift all
     // that follow: the file is first rewritten from its whole records.
-    const Dateibefund befund = Datei_Prüfen(datei);
+    const Dateibefund befund = Text_Durchgehen(*text, [](const Rohsatz&, size_t) {});
     std::string vorspann;
-    if (befund.vorhanden && !befund.ganz) {
-        std::string inhalt;
-        for (const Rohsatz& r : befund.sätze) inhalt += Rohzeile(r);
-        if (const int fehler = Stationsdatei_Ersetzen(inhalt); fehler != 0) {
-            Meldung(Sprachtexte[fehler]);
-            return;
+    if (!befund.ganz) {
+        *text = Ganze_Sätze(*text);
+        if (const int fehler = Ersetzen_Gesperrt(sperre, *text); fehler != 0) {
+            meldungen.push_back(Sprachtexte[fehler]);
+            return false;
         }
-        Meldung("Der letzte Satz der Datei '" + datei +
-                "' war unvollständig; die Datei wurde ohne ihn neu geschrieben.");
-    } else if (befund.vorhanden && !befund.zeilenende) {
+        meldungen.push_back("Der letzte Satz der Datei '" + datei +
+                            "' war unvollständig; die Datei wurde ohne ihn neu geschrieben.");
+    } else if (!befund.zeilenende) {
         vorspann = "\r\n";  // the last record stays whole and the new one starts on its own line
     }
 
-    const TFunkstellensatz satz = Satz_Aus(Stationstexte_Von(i), Programmeinstellungen.Länge_Zuerst,
-                                           Programmeinstellungen.Minuten_Dezimal);
     const std::string zeile = vorspann + Satzzeile(satz);
     const bool nur_ascii =
         std::all_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (nur_ascii) {
-        // the same bytes in either encoding the file may have: appended
-        const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            Meldung(Sprachtexte[458]);
-            return;
-        }
-        const bool ok = Alles_Schreiben(fd, zeile);
-        if (::close(fd) != 0 || !ok) {
-            Meldung(Sprachtexte[459]);
-            return;
-        }
-    } else {
-        // One file has one encoding: Windows-1252 while it holds every name, else UTF-8 as a
-        // whole. A record with other characters is therefore written with the file's text anew.
-        std::string inhalt;
-        if (befund.vorhanden) {
-            const auto text = Textdatei_Lesen(datei);
-            if (!text) {
-                Meldung(Sprachtexte[458]);
-                return;
-            }
-            inhalt = *text;
-        }
-        if (const int fehler = Stationsdatei_Ersetzen(inhalt + zeile); fehler != 0) {
-            Meldung(Sprachtexte[fehler == 328 ? 458 : 459]);
-            return;
+    // ASCII is the same bytes in either encoding the file may have: appended. One file has one
+    // encoding, Windows-1252 while it holds every name, else UTF-8 as a whole: a record with
+    // other characters is therefore written with the file's text anew.
+    int fehler = 0;
+    if (nur_ascii) fehler = Anhängen_Gesperrt(sperre, zeile);
+    else if ((fehler = Ersetzen_Gesperrt(sperre, *text + zeile)) != 0) fehler = fehler == 328 ? 458 : 459;
+    if (fehler != 0) {
+        meldungen.push_back(Sprachtexte[fehler]);
+        return false;
+    }
+    return true;
+}
+
+// The delete itself, under the lock (see Katalogsatz_Löschen); false when it failed.
+bool Satz_Entfernen(const TFunkstellensatz& gewählt, int32_t nummer, Meldungen& meldungen) {
+    const std::string datei = Stationsdatei_Pfad();
+    Dateisperre sperre;
+    const Dateisperre::Stand stand = sperre.Sperren(datei, false);
+    if (stand == Dateisperre::Stand::Fehler) {
+        meldungen.push_back(Nicht_Lesbar(datei));
+        return false;
+    }
+    std::optional<std::string> text;
+    if (stand == Dateisperre::Stand::Gesperrt) {
+        text = Textdatei_Lesen(sperre.Deskriptor(), STATIONSDATEI_HÖCHSTGRÖSSE);
+        if (!text) {
+            meldungen.push_back(Nicht_Lesbar(datei));
+            return false;
         }
     }
+    // The record is looked for in the file as it is now (another instance may have stored or
+    // deleted records since the window's reading): at its number when it is still there, else
+    // the first record equal to it in every item. A broken record at the end is dropped.
+    const size_t an_der_stelle = static_cast<size_t>(nummer) - 1;
+    size_t treffer = SIZE_MAX;
+    if (text)
+        Text_Durchgehen(*text, [&](const Rohsatz& r, size_t n) {
+            if (treffer != an_der_stelle && (treffer == SIZE_MAX || n == an_der_stelle) && Gleich(r, gewählt))
+                treffer = n;
+        });
+    if (treffer == SIZE_MAX) {
+        // gone already: said so, and the catalogue shows the file as it is
+        meldungen.push_back(Sprachtexte[329]);
+        return true;
+    }
+    if (const int fehler = Ersetzen_Gesperrt(sperre, Ganze_Sätze(*text, treffer)); fehler != 0) {
+        meldungen.push_back(Sprachtexte[fehler]);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Funkstelle_In_Katalog() {
+    const int i = Laufparameter.Aktuelle_Funkstelle;
+    const TFunkstellensatz satz = Satz_Aus(Stationstexte_Von(i), Programmeinstellungen.Länge_Zuerst,
+                                           Programmeinstellungen.Minuten_Dezimal);
+    Meldungen meldungen;
+    const bool angefügt = Satz_Anfügen(satz, meldungen);
+    for (const std::string& m : meldungen) Meldung(m);
+    if (!angefügt) return;
 
     // the catalogue patterns, horizontal first: with the same name in both planes the vertical
-    // one then finds the file and writes nothing
+    // one then finds the file and writes nothing; saved under the names the record holds, so
+    // that a take-over of the record finds them
     const auto& f = Funkstelle;
     if (f.Diagrammart_Horizontal[i] == "CAT" &&
-        !Muster_Sichern(f.Katalogantenne_Horizontal[i], Antennendiagramme.Katalogdiagramm_Horizontal))
+        !Muster_Sichern(Ohne_Anführungszeichen(satz.Texte[31]), Antennendiagramme.Katalogdiagramm_Horizontal))
         return;
     if (f.Diagrammart_Vertikal[i] == "CAT" &&
-        !Muster_Sichern(f.Katalogantenne_Vertikal[i], Antennendiagramme.Katalogdiagramm_Vertikal))
+        !Muster_Sichern(Ohne_Anführungszeichen(satz.Texte[32]), Antennendiagramme.Katalogdiagramm_Vertikal))
         return;
 
     Funkstellenkatalog_Lesen();
@@ -325,15 +457,11 @@ void Funkstelle_In_Katalog() {
 bool Katalogsatz_Löschen() {
     const auto& k = Funkstellenkatalog;
     const int32_t s = k.Katalog_Auswahl;
-    if (s < 1 || s > k.Katalog_Anzahl) return false;
-    // rebuilt from memory in file order; a broken record at the end of the file is dropped
-    std::string inhalt;
-    for (int32_t i = 1; i <= k.Katalog_Anzahl && i < static_cast<int32_t>(k.Sätze.size()); ++i)
-        if (i != s) inhalt += Satzzeile(k.Sätze[i]);
-    if (const int fehler = Stationsdatei_Ersetzen(inhalt); fehler != 0) {
-        Meldung(Sprachtexte[fehler]);
-        return false;
-    }
+    if (s < 1 || s > k.Katalog_Anzahl || s >= static_cast<int32_t>(k.Sätze.size())) return false;
+    Meldungen meldungen;
+    const bool gelöscht = Satz_Entfernen(k.Sätze[s], s, meldungen);
+    for (const std::string& m : meldungen) Meldung(m);
+    if (!gelöscht) return false;
     Funkstellenkatalog_Lesen();
     return true;
 }

@@ -31,26 +31,47 @@ std::string Stationsdatei_Temp_Pfad();
 // written in Windows-1252.
 std::string Satzzeile(const TFunkstellensatz& satz);
 
+// The largest Stations.dat that is read: the catalogue grows with the user's stations (some 185
+// bytes a record, so about 1.4 million records), far beyond what the program's other text files
+// may hold. A larger file reads as no catalogue and is never changed.
+inline constexpr std::uintmax_t STATIONSDATEI_HÖCHSTGRÖSSE = 256u << 20;
+
 // Replaces the catalogue in memory by the file's records. A missing or unreadable file leaves
-// Katalog_Anzahl at 0 without a message; an incomplete last record is not counted.
+// Katalog_Anzahl at 0 without a message; an incomplete last record is not counted. An empty item
+// 33 or 34 is the setting 0; one that is no number ends the reading there (the records from it
+// on stay empty, as counted).
 void Funkstellenkatalog_Lesen();
 
+// Every change of Stations.dat below holds the exclusive lock of the file (Dateisperre) from its
+// reading of the file to its last write, and works from the file as it is then, so that a second
+// instance of the program changing the catalogue meanwhile loses nothing. A file that cannot be
+// read whole (larger than STATIONSDATEI_HÖCHSTGRÖSSE, or not readable) is neither rewritten nor
+// appended to: text 268 with the file's name. A catalogue reached through a link is changed where
+// the link leads, and the link stays.
+
 // Appends the current station (entry Aktuelle_Funkstelle with the run values and the two
-// settings), saves its "CAT" patterns under their names when no such file exists (written as the
-// import writes its files, by Katalogdatei_Anlegen: never overwritten, never half-written under
-// the name), and re-reads the catalogue. A file that does not end on a whole record is first
-// rewritten from its whole records (with a message naming it), so the new record never shifts.
+// settings), saves its "CAT" patterns under the names the record holds when no such file exists
+// (written as the import writes its files, by Katalogdatei_Anlegen: never overwritten, never
+// half-written under the name), and re-reads the catalogue. A file that does not end on a whole
+// record is first rewritten from its whole records (with a message naming it), so the new record
+// never shifts; an append that fails (a full disk) is cut back to the file's length before it.
 // Reports its own errors; the input form's forward step goes on whatever the outcome.
 void Funkstelle_In_Katalog();
 
-// Rewrites the file from memory without record Katalog_Auswahl and re-reads the catalogue; true
-// when that succeeded. Errors are reported by message box (texts 328 and 329).
+// Removes the record Katalog_Auswahl stands for from the file: the record at that number when the
+// file still holds it there, else the first record equal to it in every item; the file is
+// rewritten with the others as they stand in it, and the catalogue re-read. When the file no
+// longer holds such a record (another instance deleted it), text 329 says so and the catalogue is
+// re-read all the same. True when the catalogue was re-read; errors are reported by message box
+// (texts 328 and 329, 268 for a file that cannot be read), and the catalogue is then left as it was.
 bool Katalogsatz_Löschen();
 
-// Writes the whole text as the new Stations.dat: Stations.tmp is created afresh (a leftover one
-// removed first), written, flushed to the disk and renamed over Stations.dat, so the old file
-// stays whole until the new one is complete. 0 on success, else the language text of the
-// failure: 328 Stations.tmp cannot be created, 329 writing or renaming failed.
+// Writes the whole text as the new Stations.dat under its lock: the temporary file (Stations.tmp
+// beside Stations.dat, or beside the file a link leads to) is created afresh (a leftover one
+// removed first), written, flushed to the disk and renamed over the file, so the old file stays
+// whole until the new one is complete. 0 on success, else the language text of the failure: 328
+// the file cannot be locked or the temporary file cannot be created, 329 writing or renaming
+// failed.
 int Stationsdatei_Ersetzen(const std::string& utf8_inhalt);
 
 // Test hook: called after Stations.tmp is written and flushed, just before the rename.

@@ -1,16 +1,20 @@
 #include "platform/Textdatei.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <random>
 #include <system_error>
+
+#include "platform/Dateisperre.h"
 
 namespace {
 
@@ -121,29 +125,40 @@ void Utf8_Zu_Cp1252(std::string_view utf8, std::string& s) {
     }
 }
 
-std::optional<std::string> Textdatei_Lesen(const std::string& pfad) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(pfad, ec)) return std::nullopt;
-    const std::uintmax_t größe = std::filesystem::file_size(pfad, ec);
-    if (ec || größe > TEXTDATEI_HÖCHSTGRÖSSE) return std::nullopt;
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) return std::nullopt;
+std::optional<std::string> Textdatei_Lesen(int fd, std::uintmax_t höchstgröße) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(st.st_size) > höchstgröße) return std::nullopt;
     std::string bytes;
     try {
+        bytes.reserve(static_cast<size_t>(st.st_size));
         // read in blocks up to the limit, as the file may have grown since its size was taken
         char block[1 << 16];
-        while (f) {
-            f.read(block, sizeof block);
-            bytes.append(block, static_cast<size_t>(f.gcount()));
-            if (bytes.size() > TEXTDATEI_HÖCHSTGRÖSSE) return std::nullopt;
+        for (off_t pos = 0;;) {
+            const ssize_t n = ::pread(fd, block, sizeof block, pos);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;
+            bytes.append(block, static_cast<size_t>(n));
+            pos += n;
+            if (bytes.size() > höchstgröße) return std::nullopt;
         }
-        if (f.bad()) return std::nullopt;
         if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
         if (Ist_Utf8(bytes)) return bytes;
         return Cp1252_Zu_Utf8(bytes);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::string> Textdatei_Lesen(const std::string& pfad, std::uintmax_t höchstgröße) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pfad, ec)) return std::nullopt;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    auto text = Textdatei_Lesen(fd, höchstgröße);
+    ::close(fd);
+    return text;
 }
 
 std::vector<std::string> Zeilen(std::string_view text) {
@@ -178,12 +193,15 @@ std::string Mit_CRLF(std::string_view text) {
 
 namespace {
 
+constexpr std::string_view NEU = ".neu-";
+constexpr size_t ZUFALLSZEICHEN = 10;
+constexpr std::string_view ZEICHEN = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // A name that no one can guess beforehand.
 std::string Zufallsname(const std::string& vorsilbe) {
     thread_local std::mt19937_64 zufall{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
-    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string n = vorsilbe;
-    for (int k = 0; k < 10; ++k) n += zeichen[zufall() % (sizeof zeichen - 1)];
+    for (size_t k = 0; k < ZUFALLSZEICHEN; ++k) n += ZEICHEN[zufall() % ZEICHEN.size()];
     return n;
 }
 
@@ -195,6 +213,45 @@ bool Alles_Schreiben(int fd, std::string_view b) {
         b.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// True while the name still stands for the open file (a cleaner may have removed it).
+bool Noch_Unter_Dem_Namen(int fd, const std::string& name) {
+    struct stat offen{}, jetzt{};
+    return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
+           offen.st_ino == jetzt.st_ino;
+}
+
+// The file a path stands for, links resolved, so that a rewrite replaces it and leaves the link;
+// the path itself when nothing exists there yet.
+std::string Echter_Pfad(const std::string& pfad) {
+    char* echt = ::realpath(pfad.c_str(), nullptr);
+    std::string p = echt ? echt : pfad;
+    std::free(echt);
+    return p;
+}
+
+// Removes the temporaries of the target that a killed rewrite left: each is locked by its writer
+// while it exists, so one whose lock can be had belongs to no one any more.
+void Alte_Hilfsdateien_Entfernen(const std::string& ziel) {
+    const std::filesystem::path p(ziel);
+    const std::string anfang = p.filename().string() + std::string(NEU);
+    const std::filesystem::path ordner = p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != anfang.size() + ZUFALLSZEICHEN || name.compare(0, anfang.size(), anfang) != 0 ||
+            name.find_first_not_of(ZEICHEN, anfang.size()) != std::string::npos)
+            continue;
+        const std::string datei = it->path().string();
+        const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            Noch_Unter_Dem_Namen(fd, datei))
+            ::unlink(datei.c_str());
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -212,23 +269,38 @@ int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad) {
 
 namespace {
 
-bool Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt, bool auf_die_platte) {
+// The rewrite of the file named `ziel`.
+bool Ersetzen(const std::string& ziel, std::string_view bytes, bool* angelegt, bool auf_die_platte) {
     if (angelegt) *angelegt = false;
+    Alte_Hilfsdateien_Entfernen(ziel);
     std::string tmp;
-    const int fd = Neue_Datei_Anlegen(pfad + ".neu-", tmp);
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        fd = Neue_Datei_Anlegen(ziel + std::string(NEU), tmp);
+        if (fd < 0) break;
+        // locked for as long as it exists; a cleaner that took it in the moment before is noticed
+        if (!Exklusiv_Sperren(fd, 10000) || !Noch_Unter_Dem_Namen(fd, tmp)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
     if (fd < 0) return false;
     if (angelegt) *angelegt = true;
-    bool gut = Alles_Schreiben(fd, bytes);
+    // a second descriptor keeps the temporary file locked from its close to its rename
+    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool gut = halter >= 0 && Alles_Schreiben(fd, bytes);
     if (auf_die_platte) gut = ::fsync(fd) == 0 && gut;
     gut = ::close(fd) == 0 && gut;
-    // the rename replaces a link of the target's name; it never writes where the link points
-    if (!gut || std::rename(tmp.c_str(), pfad.c_str()) != 0) {
+    // the rename replaces a link of the name it is given; it never writes where the link points
+    if (!gut || std::rename(tmp.c_str(), ziel.c_str()) != 0) {
         ::unlink(tmp.c_str());
+        if (halter >= 0) ::close(halter);
         return false;
     }
+    ::close(halter);
     if (!auf_die_platte) return true;
     // the rename itself reaches the disk with the folder
-    std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+    std::filesystem::path ordner = std::filesystem::path(ziel).parent_path();
     const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
@@ -240,7 +312,8 @@ bool Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt, b
 }  // namespace
 
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
-    return Ersetzen(pfad, Textdatei_Bytes(utf8_inhalt), angelegt, true);
+    // a link stays a link: the file it leads to is rewritten, beside itself
+    return Ersetzen(Echter_Pfad(pfad), Textdatei_Bytes(utf8_inhalt), angelegt, true);
 }
 
 bool Ergebnisdatei_Ersetzen(const std::string& pfad, std::string_view bytes, bool* angelegt) {

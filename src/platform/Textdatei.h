@@ -27,10 +27,14 @@ std::string Textdatei_Bytes(std::string_view utf8);
 
 // Whole file as UTF-8 text: taken as it is when it is valid UTF-8 (a UTF-8 byte order mark is
 // dropped), else decoded as Windows-1252, so that any bytes give a text; nullopt when the file
-// cannot be read or is larger than any file of the program can be (TEXTDATEI_HÖCHSTGRÖSSE), so
-// that a huge file gets the reader's own message instead of taking all memory.
+// cannot be read or is larger than any file of the program can be (TEXTDATEI_HÖCHSTGRÖSSE, or
+// the limit a reader gives for a file that grows with the user's data), so that a huge file gets
+// the reader's own message instead of taking all memory.
 inline constexpr std::uintmax_t TEXTDATEI_HÖCHSTGRÖSSE = 16u << 20;
-std::optional<std::string> Textdatei_Lesen(const std::string& pfad);
+std::optional<std::string> Textdatei_Lesen(const std::string& pfad,
+                                           std::uintmax_t höchstgröße = TEXTDATEI_HÖCHSTGRÖSSE);
+// The same for a plain file open for reading, read from its start.
+std::optional<std::string> Textdatei_Lesen(int fd, std::uintmax_t höchstgröße);
 // The lines of a text: CRLF, LF and a lone CR end a line; a last line without an end counts.
 std::vector<std::string> Zeilen(std::string_view text);
 
@@ -39,8 +43,11 @@ std::vector<std::string> Zeilen(std::string_view text);
 // Datei_Ersetzen is the one way the program rewrites a file: it creates a new temporary file under
 // a name of its own in the target's folder (never an existing file or link), writes it, flushes it
 // to the disk and renames it over the target, so the file is always either the old or the new one
-// and a leftover temporary file is never read. False when the file could not be replaced;
-// `angelegt` then tells whether the temporary file could be created at all.
+// and a leftover temporary file is never read. A target reached through a link is rewritten where
+// it lies and the link stays. The temporary file is locked while it exists; the temporaries of
+// the same target that no one holds (left by a killed rewrite) are removed first, those of a
+// rewrite another instance is doing at the moment are not. False when the file could not be
+// replaced; `angelegt` then tells whether the temporary file could be created at all.
 std::string Mit_CRLF(std::string_view text);
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt = nullptr);
 

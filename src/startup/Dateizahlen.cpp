@@ -35,7 +35,11 @@ bool Ist_Zahlitem(std::string_view s) {
 
 bool Ganzzahlitem_Lesen(ItemLeser& leser, int32_t min, int32_t max, int32_t& wert) {
     std::string item;
-    if (!leser.Lesen(item) || !Ist_Zahlitem(item)) return false;
+    return leser.Lesen(item) && Ganzzahltext(item, min, max, wert);
+}
+
+bool Ganzzahltext(std::string_view item, int32_t min, int32_t max, int32_t& wert) {
+    if (!Ist_Zahlitem(item)) return false;
     double d = Zahlwert(item);
     // compare before the conversion so that a huge value cannot wrap into the range
     if (d < min - 0.5 || d > max + 0.5) return false;

@@ -11,6 +11,10 @@
 // number, so a file with such an item fails to read instead of giving 0 silently.
 bool Ist_Zahlitem(std::string_view item);
 
+// An item's text as a whole number of the given range (halves to even); false when it is no
+// number or its value lies outside min..max.
+bool Ganzzahltext(std::string_view item, int32_t min, int32_t max, int32_t& wert);
+
 // Next item as a whole number of the given range (halves to even); false when the file ends, the
 // item is no number, or its value lies outside min..max.
 bool Ganzzahlitem_Lesen(ItemLeser& leser, int32_t min, int32_t max, int32_t& wert);

@@ -244,6 +244,45 @@ TEST_F(KatalogFenster, LoeschenMitTastaturUndMaus) {
     EXPECT_FALSE(katalog->isVisible());
 }
 
+// The window shows its reading while another instance changes the file: the record picked is
+// deleted from the file as it is then, what the other stored stays, and the list shows the file
+// afterwards; a record the other deleted already gets the message, and the list is built afresh.
+TEST_F(KatalogFenster, LoeschenNachAenderungDurchEineAndereInstanz) {
+    auto zeile = [](const std::string& name) {
+        std::string z = "\"" + name + "\",\"1\",\"1\",\"2\",\"N\",\"3\",\"4\",\"5\",\"E\"";
+        for (int k = 10; k <= 32; ++k) z += ",\"\"";
+        return z + ",0,0\r\n";
+    };
+    ordner.Schreiben("Station_data/Stations.dat", zeile("A") + zeile("B") + zeile("C"));
+    Funkstellenkatalog_Lesen();
+    Neue_Eingabe(1);
+    form->FuStKB->click();
+    ASSERT_TRUE(katalog->isVisible());
+    ASSERT_EQ(katalog->List1->count(), 3);
+    // meanwhile: "A" deleted, "D" stored
+    ordner.Schreiben("Station_data/Stations.dat", zeile("B") + zeile("C") + zeile("D"));
+    Zeile_Klicken(2);  // "C"
+    ASSERT_TRUE(katalog->FstL->isEnabled());
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), zeile("B") + zeile("D"));
+    ASSERT_EQ(Listenzeilen().size(), 2u);
+    EXPECT_EQ(Listenzeilen()[0].substr(0, 1), "B");
+    EXPECT_EQ(Listenzeilen()[1].substr(0, 1), "D");
+
+    // "D" deleted by the other before this one's click
+    ordner.Schreiben("Station_data/Stations.dat", zeile("B"));
+    Zeile_Klicken(1);
+    ASSERT_TRUE(katalog->FstL->isEnabled());
+    QTest::mouseClick(katalog->FstL, Qt::LeftButton);
+    EXPECT_EQ(rek.Texte, Texte{"T329"});
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), zeile("B"));
+    ASSERT_EQ(Listenzeilen().size(), 1u);
+    EXPECT_EQ(Listenzeilen()[0].substr(0, 1), "B");
+    EXPECT_FALSE(katalog->FstL->isEnabled());
+    EXPECT_FALSE(katalog->FstÜ->isEnabled());
+}
+
 // Record r of a large catalogue, written out by hand in the file's item order: its name and
 // every value it tells apart from the others follow from r.
 std::string Grosskatalog_Name(int r) { return "Funkstelle " + std::to_string(100000 + r).substr(1); }

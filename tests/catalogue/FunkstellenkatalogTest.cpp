@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "../Dateigrenze.h"
 #include "../Ordnerinhalt.h"
@@ -16,6 +20,9 @@
 #include "platform/Meldungen.h"
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Funkstellenkatalog.h"
+#include "catalogue/Katalogliste.h"
+#include "platform/Textdatei.h"
+#include "input/Stationswerte.h"
 #include "startup/Records.h"
 
 namespace {
@@ -106,6 +113,39 @@ TEST_F(Katalog, KeineZahlInItem33BeendetDasLesen) {
     EXPECT_TRUE(rekorder.Texte.empty());
 }
 
+// A line end ends an item as a comma does, so a line that ends with a comma leaves the next item
+// empty. An empty item 33 or 34 is the setting 0 (as any file field with no number), not a read
+// error: the record and all after it are read.
+TEST_F(Katalog, LeeresItem33Oder34IstNull) {
+    auto a = Items(1, 0, 1);
+    struct Fall {
+        const char* name;
+        std::string erster;  // record 1 as the file holds it
+        int lz, md;
+    } fälle[] = {
+        // items 1 to 32, a comma, the line end (item 33 empty), item 34 on the next line
+        {"ZeilenendeNachKomma", Verbinden(a, 0, 32) + ",\r\n1\r\n", 0, 1},
+        {"LeeresItem34", Verbinden(a, 0, 33) + ",\"\"\r\n", 0, 0},
+        {"NurLeerzeichen", Verbinden(a, 0, 32) + ",\" \",1\r\n", 0, 1},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Funkstellenkatalog = {};
+        Datei(f.erster + Zeile(2, 1, 0) + Zeile(3, 1, 1));
+        Funkstellenkatalog_Lesen();
+        ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
+        Satz_Prüfen(1, 1, f.lz, f.md);
+        Satz_Prüfen(2, 2, 1, 0);
+        Satz_Prüfen(3, 3, 1, 1);
+        EXPECT_TRUE(rekorder.Texte.empty());
+        // the window's lines name the stations
+        const auto liste = Katalogliste();
+        ASSERT_EQ(liste.size(), 3u);
+        EXPECT_EQ(liste[0].Text.substr(0, 10), "Station 1 ");
+        EXPECT_EQ(liste[2].Text.substr(0, 10), "Station 3 ");
+    }
+}
+
 TEST_F(Katalog, OhneSatzBleibenDieListenWieSieWaren) {
     Funkstellenkatalog.Katalog_Namen = {"", "alt"};
     Datei("");
@@ -188,6 +228,18 @@ std::string Achtel_Datei(int versatz = 0) {
     return s;
 }
 
+// Both planes of station 0 from the antenna catalogue: kind "CAT", the names, and the tables the
+// commit loaded from them.
+void Katalogmuster_Setzen(const std::string& horizontal, const Diagrammtabelle& h, const std::string& vertikal,
+                          const Diagrammtabelle& v) {
+    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+    Funkstelle.Katalogantenne_Horizontal[0] = horizontal;
+    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
+    Funkstelle.Katalogantenne_Vertikal[0] = vertikal;
+    Antennendiagramme.Katalogdiagramm_Horizontal = h;
+    Antennendiagramme.Katalogdiagramm_Vertikal = v;
+}
+
 class Anhang : public Katalog {
 protected:
     void SetUp() override {
@@ -220,12 +272,7 @@ TEST_F(Anhang, ErsterSatzLegtDieDateiAnUndLiestSieEin) {
 
 TEST_F(Anhang, ZweiStationenMitKatalogmusternUndNeustart) {
     Station_Setzen("Zeta");
-    Funkstelle.Diagrammart_Horizontal[0] = "CAT";
-    Funkstelle.Katalogantenne_Horizontal[0] = "Yagi Hor";
-    Funkstelle.Diagrammart_Vertikal[0] = "CAT";
-    Funkstelle.Katalogantenne_Vertikal[0] = "Yagi Ver";
-    Antennendiagramme.Katalogdiagramm_Horizontal = Achtel();
-    Antennendiagramme.Katalogdiagramm_Vertikal = Achtel(1);
+    Katalogmuster_Setzen("Yagi Hor", Achtel(), "Yagi Ver", Achtel(1));
     Funkstelle_In_Katalog();
     Station_Setzen("Alpha");
     Programmeinstellungen.Länge_Zuerst = 1;
@@ -362,6 +409,46 @@ TEST_F(Anhang, AnfuehrungszeichenWerdenWeggelassen) {
     ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
     EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[19], "000ND00");
     EXPECT_EQ(Funkstellenkatalog.Sätze[1].Texte[20], "000ND00");
+}
+
+// A double quote in a pattern name (an Annex 2B take-over can bring one): the record is written
+// without it, and the pattern is saved under that same name, so that a take-over of the record
+// and the commit after it find the pattern.
+TEST_F(Anhang, AnfuehrungszeichenImMusternamenEinNameFuerSatzUndDatei) {
+    Station_Setzen("Eins");
+    Katalogmuster_Setzen("AB\"C_1", Achtel(), "\"Q\"_2", Achtel(3));
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(Inhalt(), Stationszeile("Eins", "CAT", "CAT", "ABC_1", "Q_2"));
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")), (std::set<std::string>{"ABC_1.dat", "Q_2.dat"}));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 1);
+    Diagrammtabelle t{};
+    EXPECT_EQ(Katalogdiagramm_Lesen(Funkstellenkatalog.Sätze[1].Texte[31], t), 0);
+    EXPECT_EQ(t, Achtel());
+    EXPECT_EQ(Katalogdiagramm_Lesen(Funkstellenkatalog.Sätze[1].Texte[32], t), 0);
+    EXPECT_EQ(t, Achtel(3));
+}
+
+// A full disk while a record is appended: what reached the file is cut off again, so the file
+// ends on its last whole record and the next store needs no repair.
+TEST_F(Anhang, ScheiterndesAnhaengenWirdZurueckgeschnitten) {
+    Datei(Zeile(1) + Zeile(2));
+    const std::string vorher = Inhalt();
+    Station_Setzen("Nord");
+    {
+        Dateigrenze grenze(vorher.size() + 40);  // room for a piece of the record only
+        ASSERT_TRUE(grenze.gesetzt());
+        Funkstelle_In_Katalog();
+    }
+    EXPECT_EQ(rekorder.Texte, Texte{"T459"});
+    EXPECT_EQ(Inhalt(), vorher);
+
+    rekorder.Texte.clear();
+    Station_Setzen("Sued");
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty()) << rekorder.Texte.front();
+    EXPECT_EQ(Inhalt(), vorher + Stationszeile("Sued"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen, (Texte{"", "Station 1", "Station 2", "Sued"}));
 }
 
 // One file, one encoding: Windows-1252 while it holds every name, else UTF-8 as a whole, so that
@@ -564,12 +651,15 @@ TEST_F(Loeschen, TmpNichtAnzulegenOderNichtUmzubenennen) {
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
     std::filesystem::remove_all(ordner.Pfad("Station_data/Stations.tmp"));
 
-    // a folder in the place of Stations.dat: the rename fails, Stations.tmp stays whole
-    std::filesystem::remove(ordner.Pfad("Station_data/Stations.dat"));
-    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.dat"));
-    std::filesystem::create_directory(ordner.Pfad("Station_data/Stations.dat/x"));
+    // a folder in the place of Stations.dat by the time of the rename: the rename fails,
+    // Stations.tmp stays whole
+    Stationsdatei_Vor_Umbenennen = [] {
+        std::filesystem::remove("Station_data/Stations.dat");
+        std::filesystem::create_directories("Station_data/Stations.dat/x");
+    };
     rekorder.Texte.clear();
     EXPECT_FALSE(Katalogsatz_Löschen());
+    Stationsdatei_Vor_Umbenennen = nullptr;
     EXPECT_EQ(rekorder.Texte, Texte{"T329"});
     EXPECT_EQ(ordner.Lesen("Station_data/Stations.tmp"), Zeile(1, 0, 1) + Zeile(3, 1, 1));
     EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 3);
@@ -618,5 +708,335 @@ TEST_F(Loeschen, AbbruchVorDemUmbenennenLaesstDieAlteDateiGanz) {
     EXPECT_TRUE(Katalogsatz_Löschen());
     EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(1, 0, 1) + Zeile(2, 1, 0));
 }
+
+// The window's reading lags behind the file when another instance changed it: the delete takes
+// the record out of the file as it is now, found by its items, and keeps what the other stored.
+TEST_F(Loeschen, NachFremderAenderungWirdDerSatzNachInhaltGeloescht) {
+    Drei_Lesen();
+    // meanwhile another instance deleted record 1 and stored record 4
+    Datei(Zeile(2, 1, 0) + Zeile(3, 1, 1) + Zeile(4, 0, 0));
+    Funkstellenkatalog.Katalog_Auswahl = 2;  // record 2 of the window's reading, now the first
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_TRUE(rekorder.Texte.empty());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(3, 1, 1) + Zeile(4, 0, 0));
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    Satz_Prüfen(1, 3, 1, 1);
+    Satz_Prüfen(2, 4, 0, 0);
+}
+
+// Of two equal records the one at the chosen number goes when it is still there.
+TEST_F(Loeschen, GleicheSaetzeDerAnDerStelleGeht) {
+    auto zwei = Zeile(2, 1, 0), zwei_anders = Zeile(2, 1, 1);
+    Datei(Zeile(1) + zwei + zwei_anders + zwei);
+    Funkstellenkatalog_Lesen();
+    Funkstellenkatalog.Katalog_Auswahl = 4;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(1) + zwei + zwei_anders);
+    // moved: the first equal one; a record differing in item 34 alone is another record
+    Datei(zwei_anders + Zeile(1) + zwei);
+    Funkstellenkatalog_Lesen();
+    Datei(Zeile(1) + zwei_anders + Zeile(3) + zwei + zwei);
+    Funkstellenkatalog.Katalog_Auswahl = 3;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), Zeile(1) + zwei_anders + Zeile(3) + zwei);
+}
+
+// A record another instance deleted already: the delete says so, writes nothing, and the
+// catalogue is read afresh, so the window shows the file as it is.
+TEST_F(Loeschen, SchonGeloeschterSatzWirdGemeldet) {
+    Drei_Lesen();
+    const std::string danach = Zeile(1, 0, 1) + Zeile(3, 1, 1);
+    Datei(danach);
+    Funkstellenkatalog.Katalog_Auswahl = 2;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(rekorder.Texte, Texte{"T329"});
+    EXPECT_EQ(ordner.Lesen("Station_data/Stations.dat"), danach);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen, (Texte{"", "Station 1", "Station 3"}));
+
+    // the whole file gone
+    Funkstellenkatalog_Lesen();
+    std::filesystem::remove(ordner.Pfad("Station_data/Stations.dat"));
+    rekorder.Texte.clear();
+    Funkstellenkatalog.Katalog_Auswahl = 1;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_EQ(rekorder.Texte, Texte{"T329"});
+    EXPECT_FALSE(ordner.Vorhanden("Station_data/Stations.dat"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
+}
+
+// ---------------------------------------------------------------- a large catalogue
+
+// The line of station "S<r>" as the append writes it.
+std::string Grosse_Zeile(int r) { return Stationszeile("S" + std::to_string(r)); }
+
+class GrosserKatalog : public Anhang {};
+
+// 120 000 records, beyond what the program's other text files may hold: read, stored to and
+// deleted from like a small catalogue, every other record kept as it was.
+TEST_F(GrosserKatalog, HundertzwanzigtausendSaetzeBleibenBeimSpeichernUndLoeschen) {
+    constexpr int N = 120000;
+    std::string alle;
+    alle.reserve(size_t(N) * 180);
+    for (int r = 1; r <= N; ++r) alle += Grosse_Zeile(r);
+    ASSERT_GT(alle.size(), size_t(16) << 20);
+    Datei(alle);
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, N);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[N], "S120000");
+
+    // a name Windows-1252 needs: the file is rewritten with its whole text
+    Station_Setzen("Stra\xC3\x9F" "e Nord");
+    Funkstelle_In_Katalog();
+    EXPECT_TRUE(rekorder.Texte.empty()) << rekorder.Texte.front();
+    std::string erwartet = alle + Stationszeile("Stra\xDF" "e Nord");
+    std::string jetzt = Inhalt();
+    EXPECT_EQ(jetzt.size(), erwartet.size());
+    EXPECT_TRUE(jetzt == erwartet);
+    // an ASCII name: appended
+    Station_Setzen("Nord 2");
+    Funkstelle_In_Katalog();
+    erwartet += Stationszeile("Nord 2");
+    jetzt = Inhalt();
+    EXPECT_EQ(jetzt.size(), erwartet.size());
+    EXPECT_TRUE(jetzt == erwartet);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, N + 2);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[N + 1], "Stra\xC3\x9F" "e Nord");
+
+    // a record in the middle deleted
+    Funkstellenkatalog.Katalog_Auswahl = 60000;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    EXPECT_TRUE(rekorder.Texte.empty()) << rekorder.Texte.front();
+    const size_t anfang = erwartet.find(Grosse_Zeile(60000));
+    ASSERT_NE(anfang, std::string::npos);
+    erwartet.erase(anfang, Grosse_Zeile(60000).size());
+    jetzt = Inhalt();
+    EXPECT_EQ(jetzt.size(), erwartet.size());
+    EXPECT_TRUE(jetzt == erwartet);
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, N + 1);
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Namen[60000], "S60001");
+}
+
+// A file beyond what is read is never changed: store and delete refuse with the file's name.
+TEST_F(GrosserKatalog, NichtGanzLesbareDateiWirdNieGeschrieben) {
+    const std::string datei = ordner.Pfad("Station_data/Stations.dat");
+    Datei(Zeile(1) + Zeile(2));
+    Funkstellenkatalog_Lesen();
+    ASSERT_EQ(Funkstellenkatalog.Katalog_Anzahl, 2);
+    // sparse: it takes no room on the disk
+    std::filesystem::resize_file(datei, STATIONSDATEI_HÖCHSTGRÖSSE + 1);
+    const std::string meldung = "T268 '" + datei + "'.";
+    for (const char* name : {"Nord", "S\xC3\xBC" "d"}) {
+        SCOPED_TRACE(name);
+        rekorder.Texte.clear();
+        Station_Setzen(name);
+        Funkstelle_In_Katalog();
+        EXPECT_EQ(rekorder.Texte, Texte{meldung});
+        EXPECT_EQ(std::filesystem::file_size(datei), STATIONSDATEI_HÖCHSTGRÖSSE + 1);
+    }
+    Funkstellenkatalog.Katalog_Auswahl = 1;
+    rekorder.Texte.clear();
+    EXPECT_FALSE(Katalogsatz_Löschen());
+    EXPECT_EQ(rekorder.Texte, Texte{meldung});
+    EXPECT_EQ(std::filesystem::file_size(datei), STATIONSDATEI_HÖCHSTGRÖSSE + 1);
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Station_data")), std::set<std::string>{"Stations.dat"});
+    // read, it is no catalogue, without a message
+    Funkstellenkatalog_Lesen();
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 0);
+    EXPECT_EQ(rekorder.Texte.size(), 1u);
+}
+
+// ---------------------------------------------------------------- a catalogue behind a link
+
+// Stations.dat a link to a catalogue elsewhere (shared, or on another disk): every change goes to
+// that file, and the link stays the link.
+TEST_F(Anhang, KatalogHinterEinemLinkBleibtDortUndDerLinkBleibt) {
+    const std::string ziel = ordner.Schreiben("Gemeinsam/Katalog.dat", Zeile(1) + Zeile(2));
+    const std::string link = ordner.Pfad("Station_data/Stations.dat");
+    std::filesystem::create_symlink("../Gemeinsam/Katalog.dat", link);
+    auto prüfen = [&](const std::string& erwartet) {
+        EXPECT_TRUE(rekorder.Texte.empty()) << rekorder.Texte.front();
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(ordner.Lesen("Gemeinsam/Katalog.dat"), erwartet);
+        EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Station_data")), std::set<std::string>{"Stations.dat"});
+        EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Gemeinsam")), std::set<std::string>{"Katalog.dat"});
+    };
+    Station_Setzen("Nord");
+    Funkstelle_In_Katalog();
+    prüfen(Zeile(1) + Zeile(2) + Stationszeile("Nord"));
+    Station_Setzen("S\xC3\xBC" "d");
+    Funkstelle_In_Katalog();
+    prüfen(Zeile(1) + Zeile(2) + Stationszeile("Nord") + Stationszeile("S\xFC" "d"));
+    Funkstellenkatalog.Katalog_Auswahl = 1;
+    EXPECT_TRUE(Katalogsatz_Löschen());
+    prüfen(Zeile(2) + Stationszeile("Nord") + Stationszeile("S\xFC" "d"));
+    // a broken record at the end is mended there as well
+    { std::ofstream(ziel, std::ios::binary | std::ios::app) << "\"halb\",\"1\""; }
+    Station_Setzen("West");
+    Funkstelle_In_Katalog();
+    ASSERT_EQ(rekorder.Texte.size(), 1u);
+    rekorder.Texte.clear();
+    prüfen(Zeile(2) + Stationszeile("Nord") + Stationszeile("S\xFC" "d") + Stationszeile("West"));
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, 4);
+}
+
+// ---------------------------------------------------------------- two instances at once
+
+// Two program instances in one working folder store (and delete) stations in the same catalogue
+// at the same time, each in a process of its own. Whatever the interleaving, every record stored
+// and not deleted is in the file exactly once, whole, and nothing deleted is left.
+struct Wettlauf {
+    const char* name;
+    int umlaut_jede[2];  // process p gives every umlaut_jede[p]-th name an umlaut (a rewrite); 0: none
+    bool löschen;        // each process deletes every second of its own records again
+};
+
+class ZweiInstanzen : public Anhang, public ::testing::WithParamInterface<Wettlauf> {};
+
+std::string Wettlaufname(int p, int n, int umlaut_jede) {
+    std::string name = "P" + std::to_string(p) + "-" + std::to_string(n);
+    if (umlaut_jede > 0 && n % umlaut_jede == 0) name += " S\xC3\xBC" "d";
+    return name;
+}
+
+constexpr int WETTLAUF_SÄTZE = 300;
+
+// Every tenth station of both processes has a catalogue pattern of a name the other process
+// saves at about the same time, with a table of its own.
+std::string Wettlaufmuster(int n) { return n % 10 == 0 ? "Muster " + std::to_string(n / 10) : ""; }
+
+void Wettlaufstation_Setzen(int p, int n, int umlaut_jede) {
+    Station_Setzen(Wettlaufname(p, n, umlaut_jede));
+    if (const std::string muster = Wettlaufmuster(n); !muster.empty()) {
+        Funkstelle.Diagrammart_Horizontal[0] = "CAT";
+        Funkstelle.Katalogantenne_Horizontal[0] = muster;
+        Antennendiagramme.Katalogdiagramm_Horizontal = Achtel(static_cast<float>(p));
+    }
+}
+
+std::string Wettlaufzeile(int p, int n, int umlaut_jede) {
+    const std::string muster = Wettlaufmuster(n);
+    return Stationszeile(Wettlaufname(p, n, umlaut_jede), muster.empty() ? "ND" : "CAT", "ND", muster);
+}
+
+// The child's part: WETTLAUF_SÄTZE stores, with the deletes; every message (and every record of
+// its own that it did not find to delete) goes to `rohr`, one a line.
+[[noreturn]] void Wettlauf_Kind(const Wettlauf& w, int p, int start, int rohr, Meldungsrekorder& rekorder) {
+    char c;
+    if (::read(start, &c, 1) != 1) ::_exit(2);
+    rekorder.Texte.clear();
+    std::string bericht;
+    for (int n = 0; n < WETTLAUF_SÄTZE; ++n) {
+        Wettlaufstation_Setzen(p, n, w.umlaut_jede[p]);
+        Funkstelle_In_Katalog();
+        if (w.löschen && n % 2 == 1) {
+            // from the reading the store left, which the other process may have outdated since
+            const std::string weg = Wettlaufname(p, n - 1, w.umlaut_jede[p]);
+            const auto& namen = Funkstellenkatalog.Katalog_Namen;
+            const auto it = std::find(namen.begin() + 1, namen.begin() + 1 + Funkstellenkatalog.Katalog_Anzahl, weg);
+            if (Funkstellenkatalog.Katalog_Anzahl == 0 || it == namen.begin() + 1 + Funkstellenkatalog.Katalog_Anzahl) {
+                bericht += "not in the catalogue: " + weg + "\n";
+                continue;
+            }
+            Funkstellenkatalog.Katalog_Auswahl = static_cast<int32_t>(it - namen.begin());
+            Katalogsatz_Löschen();
+        }
+    }
+    for (const std::string& t : rekorder.Texte) bericht += t + "\n";
+    std::string_view rest = bericht;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(rohr, rest.data(), rest.size());
+        if (n <= 0) ::_exit(3);
+        rest.remove_prefix(size_t(n));
+    }
+    ::_exit(0);
+}
+
+TEST_P(ZweiInstanzen, JederSatzGenauEinmal) {
+    const Wettlauf& w = GetParam();
+    std::vector<std::string> soll;  // the lines, without their ends
+    std::string vorher;
+    for (int r = 1; r <= 40; ++r) vorher += Stationszeile("Alt " + std::to_string(r));
+    Datei(vorher);
+    soll = Zeilen(vorher);
+    std::set<std::string> muster;
+    for (int p = 0; p < 2; ++p)
+        for (int n = 0; n < WETTLAUF_SÄTZE; ++n) {
+            if (!w.löschen || n % 2 == 1) soll.push_back(Zeilen(Wettlaufzeile(p, n, w.umlaut_jede[p])).front());
+            if (!Wettlaufmuster(n).empty()) muster.insert(Wettlaufmuster(n) + ".dat");
+        }
+
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t kinder[2];
+    int rohre[2];
+    for (int p = 0; p < 2; ++p) {
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        kinder[p] = ::fork();
+        ASSERT_GE(kinder[p], 0);
+        if (kinder[p] == 0) {
+            ::close(rohr[0]);
+            ::close(start[1]);
+            Wettlauf_Kind(w, p, start[0], rohr[1], rekorder);
+        }
+        ::close(rohr[1]);
+        rohre[p] = rohr[0];
+    }
+    ::close(start[0]);
+    ASSERT_EQ(::write(start[1], "xx", 2), 2);  // both begin at once
+    ::close(start[1]);
+
+    // the children's reports, within a deadline
+    std::string bericht[2];
+    bool offen[2] = {true, true};
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while ((offen[0] || offen[1]) && std::chrono::steady_clock::now() < frist) {
+        pollfd p[2] = {{rohre[0], short(offen[0] ? POLLIN : 0), 0}, {rohre[1], short(offen[1] ? POLLIN : 0), 0}};
+        if (::poll(p, 2, 1000) <= 0) continue;
+        for (int k = 0; k < 2; ++k)
+            if (offen[k] && (p[k].revents & (POLLIN | POLLHUP))) {
+                char puffer[4096];
+                const ssize_t n = ::read(rohre[k], puffer, sizeof puffer);
+                if (n > 0) bericht[k].append(puffer, size_t(n));
+                else offen[k] = false;
+            }
+    }
+    for (int p = 0; p < 2; ++p) {
+        if (offen[p]) ::kill(kinder[p], SIGKILL);
+        int status = 0;
+        ::waitpid(kinder[p], &status, 0);
+        ::close(rohre[p]);
+        EXPECT_FALSE(offen[p]) << "process " << p << " did not finish in time";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "process " << p;
+        EXPECT_EQ(bericht[p], "") << "process " << p;
+    }
+
+    // the file: the expected records, each once and whole, nothing else
+    const auto text = Textdatei_Lesen(ordner.Pfad("Station_data/Stations.dat"));
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::string> zeilen = Zeilen(*text);
+    std::sort(zeilen.begin(), zeilen.end());
+    std::sort(soll.begin(), soll.end());
+    std::vector<std::string> fehlen, zuviel;
+    std::set_difference(soll.begin(), soll.end(), zeilen.begin(), zeilen.end(), std::back_inserter(fehlen));
+    std::set_difference(zeilen.begin(), zeilen.end(), soll.begin(), soll.end(), std::back_inserter(zuviel));
+    EXPECT_EQ(fehlen.size(), 0u) << "first missing: " << (fehlen.empty() ? "" : fehlen.front());
+    EXPECT_EQ(zuviel.size(), 0u) << "first one too many: " << (zuviel.empty() ? "" : zuviel.front());
+    Funkstellenkatalog_Lesen();
+    EXPECT_EQ(Funkstellenkatalog.Katalog_Anzahl, static_cast<int32_t>(soll.size()));
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Station_data")), std::set<std::string>{"Stations.dat"});
+    // each pattern whole, with the table of one of the two, and no temporary file beside them
+    EXPECT_EQ(Ordnerinhalt(ordner.Pfad("Antenna_data")), muster);
+    for (const std::string& datei : muster) {
+        const std::string inhalt = ordner.Lesen("Antenna_data/" + datei);
+        EXPECT_TRUE(inhalt == Achtel_Datei(0) || inhalt == Achtel_Datei(1)) << datei;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZweiInstanzen,
+    ::testing::Values(Wettlauf{"Anhaengen", {0, 0}, false}, Wettlauf{"AnhaengenGegenNeuschreiben", {0, 1}, false},
+                      Wettlauf{"Neuschreiben", {1, 1}, false}, Wettlauf{"SpeichernUndLoeschen", {3, 4}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

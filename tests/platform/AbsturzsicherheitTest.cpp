@@ -17,10 +17,12 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "../Dateigrenze.h"
+#include "../Ordnerinhalt.h"
 #include "../startup/Arbeitsordner.h"
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Funkstellenkatalog.h"
@@ -107,7 +109,10 @@ std::vector<Schreibfall> Fälle() {
          }},
         {"StationsDat", "Station_data/Stations.dat",
          [](const Arbeitsordner& o) { fs::create_directories(o.Pfad("Station_data")); },
-         [](int n) { Stationsdatei_Ersetzen(Stationen(n ? 120 : 80)); },
+         [](int n) {
+             if (const int fehler = Stationsdatei_Ersetzen(Stationen(n ? 120 : 80)); fehler != 0)
+                 Meldung("Stationsdatei_Ersetzen: " + std::to_string(fehler));
+         },
          [] {
              Funkstellenkatalog = {};
              Funkstellenkatalog_Lesen();
@@ -200,9 +205,70 @@ TEST_P(Absturzsicherheit, NachJedemAbbruchGanzAltOderGanzNeu) {
     RecordProperty("kills", abbrüche);
     RecordProperty("old", alte);
     RecordProperty("new", neue);
+
+    // the next rewrite removes what the killed ones left beside the file (a pattern file is only
+    // ever created, never rewritten)
+    if (darf_fehlen) return;
+    const fs::path ordner_der_datei = fs::path(ordner.Pfad(fall.datei)).parent_path();
+    fall.schreiben(1);
+    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{});
+    std::set<std::string> übrig = Ordnerinhalt(ordner_der_datei);
+    std::erase_if(übrig, [&](const std::string& n) { return fs::is_directory(ordner_der_datei / n); });
+    EXPECT_EQ(übrig, std::set<std::string>{fs::path(fall.datei).filename().string()});
+}
+
+// Two instances rewriting the same file at the same time: neither takes the other's temporary
+// file for a left-over one, every rewrite succeeds, and the file is one of the two versions.
+class ZweiSchreiber : public Absturzsicherheit {};
+
+TEST_P(ZweiSchreiber, LassenEinanderIhreHilfsdateien) {
+    const Schreibfall& fall = GetParam();
+    fall.schreiben(1);
+    const std::string neu = ordner.Lesen(fall.datei);
+    fall.schreiben(0);
+    const std::string alt = ordner.Lesen(fall.datei);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t kinder[2];
+    for (int p = 0; p < 2; ++p) {
+        kinder[p] = ::fork();
+        ASSERT_GE(kinder[p], 0);
+        if (kinder[p] == 0) {
+            ::close(start[1]);
+            char c;
+            if (::read(start[0], &c, 1) != 1) ::_exit(100);
+            meldungen.Texte.clear();
+            for (int k = 0; k < 200; ++k) fall.schreiben((k + p) % 2);
+            ::_exit(static_cast<int>(std::min<size_t>(meldungen.Texte.size(), 99)));
+        }
+    }
+    ::close(start[0]);
+    ASSERT_EQ(::write(start[1], "xx", 2), 2);  // both begin at once
+    ::close(start[1]);
+    for (int p = 0; p < 2; ++p) {
+        // the writes are bounded (200 each); a child that hangs fails the test by the suite's timeout
+        int status = 0;
+        ASSERT_EQ(::waitpid(kinder[p], &status, 0), kinder[p]);
+        EXPECT_TRUE(WIFEXITED(status)) << "process " << p;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "process " << p << ": rewrites that failed";
+    }
+    const std::string jetzt = ordner.Lesen(fall.datei);
+    EXPECT_TRUE(jetzt == alt || jetzt == neu) << jetzt.size() << " bytes";
+    const fs::path ordner_der_datei = fs::path(ordner.Pfad(fall.datei)).parent_path();
+    std::set<std::string> übrig = Ordnerinhalt(ordner_der_datei);
+    std::erase_if(übrig, [&](const std::string& n) { return fs::is_directory(ordner_der_datei / n); });
+    EXPECT_EQ(übrig, std::set<std::string>{fs::path(fall.datei).filename().string()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, Absturzsicherheit, ::testing::ValuesIn(Fälle()), Fallname);
+
+// the rewritten files (a pattern file is only ever created, never rewritten)
+std::vector<Schreibfall> Neu_Geschriebene() {
+    auto f = Fälle();
+    std::erase_if(f, [](const Schreibfall& s) { return s.name == "Musterdatei"; });
+    return f;
+}
+INSTANTIATE_TEST_SUITE_P(Dateien, ZweiSchreiber, ::testing::ValuesIn(Neu_Geschriebene()), Fallname);
 
 // ---------------------------------------------------------------- full disk
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -104,6 +106,52 @@ TEST_F(Textdateien, ErsetzenFolgtKeinemLinkUndLaesstKeinenRest) {
     EXPECT_EQ(Ordnerinhalt(ordner), (std::set<std::string>{"Quor.pat", "Quor.pat.neu", "Quor.pat.probe",
                                                            "Quor.pat.tmp", "opfer.txt"}));
     EXPECT_TRUE(fs::is_symlink(p + ".neu"));
+}
+
+// A file reached through a link is rewritten where it lies: the link stays a link, the temporary
+// file is made beside the file itself (the rename could not cross to another disk otherwise) and
+// nothing is left in either folder.
+TEST_F(Textdateien, ErsetzenUeberEinenLinkSchreibtDessenZiel) {
+    fs::create_directories(ordner / "echt");
+    fs::create_directories(ordner / "Station_data");
+    const std::string ziel = Datei("echt/Last_Input.dat", "alt\r\n");
+    const std::string link = (ordner / "Station_data" / "Last_Input.dat").string();
+    fs::create_symlink("../echt/Last_Input.dat", link);
+    ASSERT_TRUE(Datei_Ersetzen(link, "neu\r\n"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes(ziel), "neu\r\n");
+    EXPECT_EQ(Ordnerinhalt(ordner / "Station_data"), std::set<std::string>{"Last_Input.dat"});
+    EXPECT_EQ(Ordnerinhalt(ordner / "echt"), std::set<std::string>{"Last_Input.dat"});
+    // a link to a link
+    fs::create_symlink("Station_data/Last_Input.dat", ordner / "zweiter");
+    ASSERT_TRUE(Datei_Ersetzen((ordner / "zweiter").string(), "dritte\r\n"));
+    EXPECT_TRUE(fs::is_symlink(ordner / "zweiter"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes(ziel), "dritte\r\n");
+}
+
+// What a killed rewrite left beside its file goes with the next rewrite of that file; a
+// temporary another rewrite is still writing (it holds it locked) stays, as do the files of
+// other names.
+TEST_F(Textdateien, ErsetzenRaeumtVerwaisteHilfsdateienWeg) {
+    const std::string p = (ordner / "Last_Input.dat").string();
+    Datei("Last_Input.dat.neu-abcdefghij", "verwaist");
+    Datei("Last_Input.dat.neu-0123456789", "verwaist");
+    const std::string belegt = Datei("Last_Input.dat.neu-belegt0000", "in Arbeit");
+    Datei("Quor.ini.neu-abcdefghij", "anderer Datei");
+    Datei("Last_Input.dat.neu-kurz", "anderer Name");
+    const int fd = ::open(belegt.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(Datei_Ersetzen(p, "neu\r\n"));
+    ::close(fd);
+    EXPECT_EQ(Bytes(p), "neu\r\n");
+    EXPECT_EQ(Ordnerinhalt(ordner), (std::set<std::string>{"Last_Input.dat", "Last_Input.dat.neu-belegt0000",
+                                                           "Quor.ini.neu-abcdefghij", "Last_Input.dat.neu-kurz"}));
+    // once given up, it is one of the left-over ones
+    ASSERT_TRUE(Datei_Ersetzen(p, "wieder\r\n"));
+    EXPECT_EQ(Ordnerinhalt(ordner),
+              (std::set<std::string>{"Last_Input.dat", "Quor.ini.neu-abcdefghij", "Last_Input.dat.neu-kurz"}));
 }
 
 // A text that Windows-1252 can hold is written in it; one that it cannot hold is written whole in
