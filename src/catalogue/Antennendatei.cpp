@@ -183,9 +183,9 @@ void Antennendatei_Einlesen() {
     if (item != "VERTICAL 360") return Meldung(ungültig);
     if (!Ebene_Lesen(leser, vertikal)) return Meldung(lesefehler);
 
-    // the names come from the file: one that cannot be a file name in the catalogue folder makes
-    // the file invalid rather than reaching outside the folder
-    if (!Katalogname_Zulässig(basis + "Hor")) return Meldung(ungültig);
+    // the names come from the file: one that cannot be a file name in the catalogue folder is
+    // refused as a name, as the manual entry refuses it, rather than reaching outside the folder
+    if (!Katalogname_Zulässig(basis + "Hor")) return Meldung(T(267) + basis + "Hor.dat'.");
 
     std::array<float, 3600> h{}, v{};
     Diagramm_Auf_Zehntelgrad(horizontal, h);
