@@ -167,3 +167,9 @@ put("antennenbild", "kurz", "1\r\n2\r\nx\r\n")
 for n in sorted(os.listdir(os.path.join(corpus, "argumentdatei"))):
     with open(os.path.join(corpus, "argumentdatei", n), "rb") as f:
         put("argumentdatei_fenster", n, f.read())
+
+# inputs whose first byte is odd: the drivers that check content build the file from them
+put("funkstellenkatalog", "kodiert", bytes([1, 3]) + bytes(range(32, 127)) * 3)
+put("sprachtexte", "gebaut", b"\x01Quor\x00Quor wird gestartet\x01\x02\x00Stra\xdfe\x0aEnde")
+put("voreinstellungen", "gebaut", bytes([1, 0, 1, 1, 0]) + bytes(range(0, 252, 4)))
+put("katalogdiagramm", "gebaut", bytes([1, 0, 1]) + b"".join(struct.pack("<hB", k * 37 - 900, k) for k in range(60)))
