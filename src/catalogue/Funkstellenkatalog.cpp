@@ -236,7 +236,6 @@ void Funkstellenkatalog_Lesen() {
         if (i < ITEMS) break;
         ++anzahl;
     }
-    if (anzahl > 0) --anzahl;
     k.Katalog_Anzahl = anzahl;
     if (anzahl == 0) return;
 
