@@ -8,6 +8,6 @@ bool Sprachtexte_Lesen(const std::string& pfad) {
     auto inhalt = Textdatei_Lesen(pfad);
     if (!inhalt) return false;
     auto zeilen = Zeilen(*inhalt);
-    for (size_t n = 0; n < zeilen.size() && n < Sprachtexte.size(); ++n) Sprachtexte[n + 1 < Sprachtexte.size() ? n + 1 : n] = std::move(zeilen[n]);
+    for (size_t n = 0; n < zeilen.size() && n < Sprachtexte.size(); ++n) Sprachtexte[n] = std::move(zeilen[n]);
     return true;
 }
