@@ -32,9 +32,9 @@ bool Werte_Lesen(ItemLeser& leser) {
     auto& e = Programmeinstellungen;
     int32_t v;
     if (!Ganzzahlitem_Lesen(leser, 0, 1, v)) return false;
-    e.Minuten_Dezimal = static_cast<int16_t>(v);
-    if (!Ganzzahlitem_Lesen(leser, 0, 1, v)) return false;
     e.Länge_Zuerst = static_cast<int16_t>(v);
+    if (!Ganzzahlitem_Lesen(leser, 0, 1, v)) return false;
+    e.Minuten_Dezimal = static_cast<int16_t>(v);
     if (!Ganzzahlitem_Lesen(leser, 1, 3, v) || v == 2) return false;
     e.Pixelschritt = static_cast<int16_t>(v);
     if (!Ganzzahlitem_Lesen(leser, 1, 2, v)) return false;
