@@ -87,7 +87,6 @@ int16_t Katalogdiagramm_Lesen(const std::string& name, Diagrammtabelle& tabelle)
     Diagrammtabelle neu{};
     for (float& wert : neu)
         if (!leser.Zahl_Lesen(wert)) return NICHT_ZU_LESEN;
-    for (float& wert : neu) wert = -wert;
     tabelle = neu;
     return 0;
 }
