@@ -181,3 +181,7 @@ put("wertebild", "gebaut", bytes([1, 5, 3]) + bytes(range(0, 45)))
 # the region list: three named files; one file of the region outline bytes as they are
 put("regionen", "drei", bytes([3, 7]) + b"Erstland" + bytes([6]) + b"Zweite" + bytes([5]) + b"Dritt")
 put("regionen", "roh", bytes([0x82]) + ('"Erstland"\r\n-81.8003,41.3003\r\n').encode("cp1252") + bytes([4]) + b"Ende")
+
+# the report template: the program's own
+with open(os.path.join(root, "data", "Quor.dotx"), "rb") as f:
+    put("bericht", "vorlage", f.read())
