@@ -185,3 +185,9 @@ put("regionen", "roh", bytes([0x82]) + ('"Erstland"\r\n-81.8003,41.3003\r\n').en
 # the report template: the program's own
 with open(os.path.join(root, "data", "Quor.dotx"), "rb") as f:
     put("bericht", "vorlage", f.read())
+
+# a catalogue line taken into the form: the catalogue files
+for n in sorted(os.listdir(os.path.join(corpus, "funkstellenkatalog"))):
+    if n != "kodiert":
+        with open(os.path.join(corpus, "funkstellenkatalog", n), "rb") as f:
+            put("katalogzeile", n, f.read())
