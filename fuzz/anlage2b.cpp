@@ -1,12 +1,16 @@
 // HCM Annex 2B files: the transmitter lines handed on are exactly the file's lines that are
 // transmitter lines, in file order, each one of the file's lines as the file holds it; a refusal
 // says why. A line handed on and taken over gives the form UTF-8 texts, a catalogue name that can
-// be a file name of the catalogue folder, and pattern tables of finite numbers; a refused take-over
-// leaves the tables as they were.
+// be a file name of the catalogue folder, and pattern tables of finite numbers made of the line's
+// points as the rule walked point by point makes them; a refused take-over leaves the tables as
+// they were.
 #include "Fuzzhilfe.h"
 #include "catalogue/Anlage2B.h"
 #include "catalogue/Katalogname.h"
 #include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+
+#define FUZZ_REGEL __attribute__((no_sanitize("coverage")))
 
 namespace {
 
@@ -25,6 +29,31 @@ std::vector<std::string> Dateizeilen(const std::string& text) {
     }
     if (!zeile.empty()) z.push_back(zeile);
     return z;
+}
+
+// The pattern table as the rule reads, walked over all points for every tenth of a degree: the
+// last point in line order at or below i and the first one above it, straight lines between.
+FUZZ_REGEL Diagrammtabelle Nach_Regel(const std::vector<Diagrammpunkt>& punkte) {
+    Diagrammtabelle h{};
+    std::vector<int32_t> t;
+    for (const Diagrammpunkt& p : punkte) t.push_back(static_cast<int32_t>(std::nearbyint(double(p.Winkel * 10.0f))));
+    const bool halb = punkte.empty() || punkte.back().Winkel <= 180.0f;
+    const int32_t E = halb ? 1800 : 3600;
+    for (int32_t i = 1; i <= (halb ? 1800 : 3599); ++i) {
+        int32_t L = 0, U = E;
+        float Lv = 0, Uv = 0;
+        for (size_t p = 0; p < t.size(); ++p)
+            if (t[p] <= i) L = t[p], Lv = punkte[p].Dämpfung;
+        for (size_t p = 0; p < t.size(); ++p)
+            if (t[p] > i) {
+                U = t[p], Uv = punkte[p].Dämpfung;
+                break;
+            }
+        h[size_t(i)] = i == L ? Lv : i == U ? Uv : Lv + (Uv - Lv) * static_cast<float>(i - L) / static_cast<float>(U - L);
+    }
+    if (halb)
+        for (size_t k = 1801; k <= 3599; ++k) h[k] = h[3600 - k];
+    return h;
 }
 
 bool Sender(const std::string& z) { return z.rfind("TX;", 0) == 0 || z.rfind("Tx;", 0) == 0 || z == "TX" || z == "Tx"; }
@@ -48,6 +77,15 @@ void Übernahme_Prüfen(const std::string& zeile) {
         fuzz::Prüfen(Antennendiagramme.Katalogdiagramm_Horizontal[0] == 0, "0 dB in the main direction");
         fuzz::Prüfen(Antennendiagramme.Katalogdiagramm_Vertikal == Antennendiagramme.Katalogdiagramm_Horizontal,
                      "both planes alike");
+        // the points as the line holds them, and the table the rule makes of them
+        const std::vector<std::string> felder = Anlage2B_Felder(zeile);
+        const auto& punkte = Anlage2B_Diagrammpunkte;
+        for (size_t p = 0; p < punkte.size(); ++p)
+            fuzz::Prüfen(punkte[p].Winkel == float(Zahlwert(felder[ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p])) &&
+                             punkte[p].Dämpfung == float(Zahlwert(felder[ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1])),
+                         "the points are the line's");
+        if (punkte.size() <= 400)
+            fuzz::Prüfen(Nach_Regel(punkte) == Antennendiagramme.Katalogdiagramm_Horizontal, "the table is the rule's");
     } else {
         fuzz::Prüfen(!fuzz::Rekorder().Texte.empty(), "a refused take-over says why");
         for (const auto* t : {&Antennendiagramme.Katalogdiagramm_Horizontal, &Antennendiagramme.Katalogdiagramm_Vertikal})
