@@ -10,7 +10,9 @@
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
-#define FUZZ_REGEL __attribute__((no_sanitize("coverage")))
+// the rule's own walk is the driver's work, left out of the coverage instrumentation
+#define ANLAGE2B_REGEL_ATTRIBUT __attribute__((no_sanitize("coverage")))
+#include "../tests/catalogue/Anlage2BRegel.h"
 
 namespace {
 
@@ -29,31 +31,6 @@ std::vector<std::string> Dateizeilen(const std::string& text) {
     }
     if (!zeile.empty()) z.push_back(zeile);
     return z;
-}
-
-// The pattern table as the rule reads, walked over all points for every tenth of a degree: the
-// last point in line order at or below i and the first one above it, straight lines between.
-FUZZ_REGEL Diagrammtabelle Nach_Regel(const std::vector<Diagrammpunkt>& punkte) {
-    Diagrammtabelle h{};
-    std::vector<int32_t> t;
-    for (const Diagrammpunkt& p : punkte) t.push_back(static_cast<int32_t>(std::nearbyint(double(p.Winkel * 10.0f))));
-    const bool halb = punkte.empty() || punkte.back().Winkel <= 180.0f;
-    const int32_t E = halb ? 1800 : 3600;
-    for (int32_t i = 1; i <= (halb ? 1800 : 3599); ++i) {
-        int32_t L = 0, U = E;
-        float Lv = 0, Uv = 0;
-        for (size_t p = 0; p < t.size(); ++p)
-            if (t[p] <= i) L = t[p], Lv = punkte[p].Dämpfung;
-        for (size_t p = 0; p < t.size(); ++p)
-            if (t[p] > i) {
-                U = t[p], Uv = punkte[p].Dämpfung;
-                break;
-            }
-        h[size_t(i)] = i == L ? Lv : i == U ? Uv : Lv + (Uv - Lv) * static_cast<float>(i - L) / static_cast<float>(U - L);
-    }
-    if (halb)
-        for (size_t k = 1801; k <= 3599; ++k) h[k] = h[3600 - k];
-    return h;
 }
 
 bool Sender(const std::string& z) { return z.rfind("TX;", 0) == 0 || z.rfind("Tx;", 0) == 0 || z == "TX" || z == "Tx"; }
@@ -85,7 +62,7 @@ void Übernahme_Prüfen(const std::string& zeile) {
                              punkte[p].Dämpfung == float(Zahlwert(felder[ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1])),
                          "the points are the line's");
         if (punkte.size() <= 400)
-            fuzz::Prüfen(Nach_Regel(punkte) == Antennendiagramme.Katalogdiagramm_Horizontal, "the table is the rule's");
+            fuzz::Prüfen(Anlage2B_Tabelle_Nach_Regel(punkte) == Antennendiagramme.Katalogdiagramm_Horizontal, "the table is the rule's");
     } else {
         fuzz::Prüfen(!fuzz::Rekorder().Texte.empty(), "a refused take-over says why");
         for (const auto* t : {&Antennendiagramme.Katalogdiagramm_Horizontal, &Antennendiagramme.Katalogdiagramm_Vertikal})

@@ -3,13 +3,9 @@
 // finished, without a message. An input whose first byte is odd describes a small picture the
 // driver writes as a 24-bit BMP of its own: the map then shows its pixels at its place, and the
 // background elsewhere.
-#include "Fensterhilfe.h"
+#include "Kartenfenster.h"
 #include "display/Kartenlayout.h"
-#include "display/Kartenmenüs.h"
 #include "display/ui/Darstellung.h"
-#include "display/ui/FunkProg.h"
-#include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
 
 namespace {
 
@@ -51,21 +47,8 @@ FUZZ_OHNE_ABDECKUNG bool Zeigt(const QImage& karte, int w, int h, const std::vec
 }  // namespace
 
 void fuzz::Fenster_Einrichten() {
-    FunkProg::Laufstart = [] {};
-    FunkProg::Programmende = [] {};
-    for (size_t n = 0; n < Sprachtexte.size(); ++n) Sprachtexte[n] = "T" + std::to_string(n);
-    Laufparameter.Anzahl_Funkstellen = 1;
-    Laufparameter.Aktuelle_Funkstelle = 0;
-    Laufparameter.Seitenlänge_Text = "50";
-    Funkstelle.Funkstelle_Name[0] = "Sender";
-    FunkProg_Zeigen();
-    const auto& b = Bildschirmmaße;
-    Bildfeld* p = FunkProg_Fenster()->PictFst;
-    p->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
-    p->show();
-    Kartenmenüs_Ergebnis_Sperren();
-    Kartenmenüs_Lauf_Beendet();
-    Anzeigezustand.Ergebnis_Fertig = JA;
+    fuzz::Kartenfenster_Vorbereiten();
+    fuzz::Kartenfenster_Zeigen();
 }
 
 int fuzz::Eingabe(const uint8_t* data, size_t size) {
@@ -93,11 +76,7 @@ int fuzz::Eingabe(const uint8_t* data, size_t size) {
         fuzz::Schreiben(pfad, data, size);
     }
 
-    Bildfeld& bild = *FunkProg_Fenster()->PictFst;
-    bild.BackColor = QColor::fromRgb(HINTERGRUND);
-    bild.AutoRedraw_Setzen(true);
-    bild.Cls();
-    bild.AutoRedraw_Setzen(false);
+    Bildfeld& bild = fuzz::Kartenbild_Leeren(HINTERGRUND);
     const QSize größe = bild.Bild().size();
     Anzeigezustand.Anzeige_Fertig = NEIN;
     fuzz::Rekorder().Texte.clear();

@@ -6,6 +6,7 @@
 
 #include "../Testumgebung.h"
 #include "Anlagedateien.h"
+#include "Anlage2BRegel.h"
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2B.h"
 #include "platform/Meldungen.h"
@@ -331,31 +332,6 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, Anlage2BKurz,
                                            Kurzfall{"WinkelUeber360", 49, 2, "90;10;360.5;0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The rule as it reads, a walk over all points for every tenth of a degree: the last point in line
-// order at or below i and the first above it.
-Diagrammtabelle Tabelle_Nach_Regel(const std::vector<Diagrammpunkt>& punkte) {
-    Diagrammtabelle h{};
-    std::vector<int32_t> t;
-    for (const Diagrammpunkt& p : punkte) t.push_back(static_cast<int32_t>(std::nearbyint(double(p.Winkel * 10.0f))));
-    const bool halb = punkte.empty() || punkte.back().Winkel <= 180.0f;
-    const int32_t E = halb ? 1800 : 3600;
-    for (int32_t i = 1; i <= (halb ? 1800 : 3599); ++i) {
-        int32_t L = 0, U = E;
-        float Lv = 0, Uv = 0;
-        for (size_t p = 0; p < t.size(); ++p)
-            if (t[p] <= i) L = t[p], Lv = punkte[p].Dämpfung;
-        for (size_t p = 0; p < t.size(); ++p)
-            if (t[p] > i) {
-                U = t[p], Uv = punkte[p].Dämpfung;
-                break;
-            }
-        h[size_t(i)] = i == L ? Lv : i == U ? Uv : Lv + (Uv - Lv) * static_cast<float>(i - L) / static_cast<float>(U - L);
-    }
-    if (halb)
-        for (size_t k = 1801; k <= 3599; ++k) h[k] = h[3600 - k];
-    return h;
-}
-
 // Points out of order, several at one tenth of a degree, at 0 and at 360 degrees: the table is
 // the rule's, value for value.
 TEST(Anlage2BDiagramm, PunkteInBeliebigerFolgeWieDieRegel) {
@@ -368,7 +344,7 @@ TEST(Anlage2BDiagramm, PunkteInBeliebigerFolgeWieDieRegel) {
     };
     for (const auto& punkte : fälle) {
         SCOPED_TRACE(punkte.size());
-        const Diagrammtabelle t = Tabelle(punkte), r = Tabelle_Nach_Regel(punkte);
+        const Diagrammtabelle t = Tabelle(punkte), r = Anlage2B_Tabelle_Nach_Regel(punkte);
         for (size_t i = 0; i < t.size(); ++i) ASSERT_EQ(t[i], r[i]) << i;
     }
 }
