@@ -407,9 +407,10 @@ TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
     EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[450], 5.0f);
     EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Vertikal[2700], 10.0f);
     // the window system's own activation of the form, when it comes, is no second activation
-    QTest::qWait(100);
+    // (waited for until the form is active; what the activation posted runs before the check)
     Fenster_Aktivieren(form);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
     // no antenna catalogue opened while the options were selected by code
     EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
