@@ -446,12 +446,25 @@ TEST_P(Parallellauf_Umgebung, ThreadCountFromTheEnvironment) {
     Laufparameter.Modellname = MODELL_TERVOLD;
     FunkProg* p = Einzeln_Starten("5");
     EXPECT_FALSE(Zeilenlauf_Läuft());
+    // with their budgets many fast workers finish this small map within the first tick, and the
+    // pass has ended before the workers could be counted: the tick does its batch only
+    struct Budget {
+        Budget() {
+            Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration::zero());
+            Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration::zero());
+        }
+        ~Budget() {
+            Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration(-1));
+            Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration(-1));
+        }
+    } nur_der_stapel;
     p->Timer1_Timer();
     EXPECT_EQ(Zeilenlauf_Läuft(), soll > 1);
     EXPECT_EQ(Zeilenlauf_Arbeiter(), soll > 1 ? soll : 0);
-    // a tick commits at least its batch (exactly it without workers and with no budget beyond it,
-    // Einzellauf.TickOhneArbeiter...)
+    // a tick commits its batch (with workers a little more: the commit reads the clock every 32
+    // cells), less than a second one
     EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
+    EXPECT_LT(Shapeausgabe.Satz_Nr, 2 * 219);
     EXPECT_TRUE(p->Timer1->isActive());
     Laufdateien_Schliessen();
     EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);
