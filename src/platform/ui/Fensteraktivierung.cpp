@@ -9,8 +9,113 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 namespace {
+
+template <class T>
+using X_Antwort = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    X_Antwort<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the X window manager takes activation requests (_NET_ACTIVE_WINDOW among _NET_SUPPORTED
+// on the root window): then the request goes through it, so that it can raise and focus the
+// window by its own rules.
+bool Aktivierung_Durch_Fenstermanager(xcb_connection_t* c, xcb_window_t wurzel) {
+    const xcb_atom_t unterstützt = Atom(c, "_NET_SUPPORTED"), aktiv = Atom(c, "_NET_ACTIVE_WINDOW");
+    if (unterstützt == XCB_ATOM_NONE || aktiv == XCB_ATOM_NONE) return false;
+    X_Antwort<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, wurzel, unterstützt, XCB_ATOM_ATOM, 0, 4096), nullptr),
+        &std::free);
+    if (!r || r->format != 32) return false;
+    const auto* atome = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    const int n = xcb_get_property_value_length(r.get()) / 4;
+    for (int i = 0; i < n; ++i)
+        if (atome[i] == aktiv) return true;
+    return false;
+}
+
+xcb_connection_t* X_Verbindung() {
+    // (other platforms may hold an X connection of their own for drawing)
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the window has the keyboard focus as the window system sees it. On X11 the server is
+// asked: Qt learns of a focus change only from its event queue, and right after a window was
+// hidden and shown again it still counts as the focus window while the server has the focus
+// elsewhere.
+bool Hat_Fokus(QWindow* h) {
+    if (QGuiApplication::focusWindow() != h) return false;
+    xcb_connection_t* c = X_Verbindung();
+    if (!c) return true;
+    X_Antwort<xcb_get_input_focus_reply_t> r(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return r && r->focus == static_cast<xcb_window_t>(h->winId());
+}
+
+// Asks the window system to make the shown window its focus window. On X11 Qt stamps its own
+// requests with the time of the last event it has seen, and the server ignores a focus change older
+// than the last one: once anything else has moved the focus since (a window manager following the
+// pointer, an earlier request of this program), every repetition of such a request is ignored
+// again. Without a window manager that takes activation requests the focus is therefore set at the
+// server's own current time. A property change on the window brings Qt an event with the server's
+// time as well, so that its own later requests (the next one here, those of its menus and boxes)
+// are not older than this one.
+void Aktivierung_Anfordern(QWindow* h) {
+    if (xcb_connection_t* c = X_Verbindung()) {
+        const auto fenster_id = static_cast<xcb_window_t>(h->winId());
+        if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE)
+            xcb_change_property(c, XCB_PROP_MODE_APPEND, fenster_id, uhr, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+        const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (bildschirm && !Aktivierung_Durch_Fenstermanager(c, bildschirm->root)) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, fenster_id, XCB_CURRENT_TIME);
+            xcb_flush(c);
+            return;
+        }
+        xcb_flush(c);
+    }
+    h->requestActivate();
+}
+
+// A hidden window is shown again only once the window manager has let it go. Hiding a window it
+// has framed makes the manager take the window out of its frame and drop the frame; a window
+// mapped again before that is done can go down with the frame (twm destroys it, and the program
+// keeps a window that no longer exists). The manager marks the end by withdrawing the window's
+// WM_STATE; without a window manager there is none to wait for.
+void Rückzug_Abwarten(QWidget* fenster) {
+    QWindow* h = fenster->windowHandle();
+    xcb_connection_t* c = X_Verbindung();
+    if (fenster->isVisible() || !h || !h->handle() || !c) return;
+    const xcb_atom_t zustand = Atom(c, "WM_STATE");
+    if (zustand == XCB_ATOM_NONE) return;
+    const auto fenster_id = static_cast<xcb_window_t>(h->winId());
+    QElapsedTimer uhr;
+    uhr.start();
+    // the manager is another program: its answer comes without this one's event loop
+    while (uhr.elapsed() < 2000) {
+        X_Antwort<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, fenster_id, zustand, zustand, 0, 1), nullptr), &std::free);
+        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4) return;
+        if (*static_cast<const uint32_t*>(xcb_get_property_value(r.get())) == 0) return;  // withdrawn
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void Nachaktivieren(QWidget* fenster);
 
 class Wächter : public QObject {
 public:
@@ -34,8 +139,12 @@ protected:
         switch (ev->type()) {
         case QEvent::WindowActivate:
             if (angefordert.remove(w)) break;
-            // the window system's late word on a window that code has hidden since
-            if (!w->isVisible()) break;
+            // the window system's late word on a window that code has hidden since: the window
+            // shown last is to have the input
+            if (!w->isVisible()) {
+                if (aktiv && aktiv->isVisible()) Nachaktivieren(aktiv);
+                break;
+            }
             // back from a message box or from another program: the same window again
             if (aktiv != w) Aktivieren(w);
             break;
@@ -89,8 +198,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::Expose || ev->type() == QEvent::FocusIn)
+        if (ev->type() == QEvent::Expose || ev->type() == QEvent::FocusIn) {
+            angefragt_ = false;  // mapped now, or a focus change to look at: ask at once
             QTimer::singleShot(0, this, [this] { Prüfen(); });
+        }
         return false;
     }
 
@@ -98,18 +209,27 @@ private:
     void Prüfen() {
         if (erledigt_) return;
         QWidget* f = fenster_;
-        // a few seconds are more than any window manager takes to map a window
-        if (!f || !f->isVisible() || f->isActiveWindow() || uhr_.elapsed() > 3000) return Ende();
+        // a few seconds are more than any window manager takes to map a window, even on a
+        // loaded machine
+        if (!f || !f->isVisible() || uhr_.elapsed() > 8000) return Ende();
         // a message box or a popup opened meanwhile (by the activation handler, say) keeps the input
         QWidget* modal = QApplication::activeModalWidget();
         if ((modal && modal != f) || QApplication::activePopupWidget()) return Ende();
         QWindow* h = f->windowHandle();
         if (!h) return;
-        if (QGuiApplication::focusWindow() == h) {
-            QApplication::setActiveWindow(f);  // the window system has it; tell the widgets
+        // done when the window system has given it the focus: what the widgets think (the
+        // program may have told them already) does not move the keyboard input
+        if (Hat_Fokus(h)) {
+            if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
             return Ende();
         }
-        if (h->isExposed()) h->requestActivate();
+        // once mapped; again now and then while the focus is elsewhere (a request can be refused
+        // or overtaken), not at every turn, which would flood a window manager
+        if (h->isExposed() && (!angefragt_ || seit_anfrage_.elapsed() >= 100)) {
+            Aktivierung_Anfordern(h);
+            angefragt_ = true;
+            seit_anfrage_.start();
+        }
     }
     void Ende() {
         erledigt_ = true;
@@ -120,9 +240,11 @@ private:
     static inline QPointer<Nachaktivierung> laufend_;
     QPointer<QWidget> fenster_;
     QTimer takt_;
-    QElapsedTimer uhr_;
-    bool erledigt_ = false;
+    QElapsedTimer uhr_, seit_anfrage_;
+    bool erledigt_ = false, angefragt_ = false;
 };
+
+void Nachaktivieren(QWidget* fenster) { new Nachaktivierung(fenster); }
 
 }  // namespace
 
@@ -131,17 +253,49 @@ void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren) {
     Wache().handler[fenster] = std::move(aktivieren);
 }
 
-void Fenster_Zeigen(QWidget* fenster) {
+namespace {
+// Whether the hidden window's X window still exists.
+bool X_Fenster_Fehlt(QWidget* fenster) {
+    QWindow* h = fenster->windowHandle();
+    xcb_connection_t* c = X_Verbindung();
+    if (fenster->isVisible() || !h || !h->handle() || !c) return false;
+    X_Antwort<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId())), nullptr),
+        &std::free);
+    return !r;
+}
+
+void Zeigen_Und_Anfordern(QWidget* fenster) {
     Beobachten(fenster);
-    auto& w = Wache();
+    Rückzug_Abwarten(fenster);
+    if (X_Fenster_Fehlt(fenster)) {
+        // the window manager took the window down with its frame: the window system gets a new
+        // one, the widget stays as it is
+        fenster->windowHandle()->destroy();
+    }
     fenster->show();
     fenster->raise();
-    if (!fenster->isActiveWindow()) {
-        w.angefordert.insert(fenster);
-        fenster->activateWindow();
-        new Nachaktivierung(fenster);
+    // (not isActiveWindow: it takes a platform window's own word, which can be stale)
+    if (QApplication::activeWindow() != fenster) {
+        Wache().angefordert.insert(fenster);
+        // On X11 the request waits for the window to be mapped (below): Qt's own would be made
+        // when the map arrives, after a window shown later perhaps, and take the focus back.
+        if (!X_Verbindung()) fenster->activateWindow();
     }
-    if (w.aktiv != fenster) w.Aktivieren(fenster);
+    // the widgets may count it active while the window system still has the focus elsewhere
+    QWindow* h = fenster->windowHandle();
+    if (!h || !Hat_Fokus(h) || QApplication::activeWindow() != fenster) new Nachaktivierung(fenster);
+}
+}  // namespace
+
+void Fenster_Zeigen(QWidget* fenster) {
+    Zeigen_Und_Anfordern(fenster);
+    if (Wache().aktiv != fenster) Wache().Aktivieren(fenster);
+}
+
+void Fenster_Wieder_Zeigen(QWidget* fenster) {
+    Zeigen_Und_Anfordern(fenster);
+    Wache().Aktivieren(fenster);
 }
 
 QWidget* Aktives_Programmfenster() { return Wache().aktiv; }
