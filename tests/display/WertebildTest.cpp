@@ -702,6 +702,8 @@ TEST_F(Probelauf, LegendFollowsThresholdsAndColoursWhateverTheActivationsDid) {
 TEST_F(Probelauf, PointerAfterTheThresholdDialogShowsThePointValuesInFront) {
     FunkProg* f = Gerechnet();
     Einzelergebnis& e = Einzelergebnis_Fenster();
+    // (two points: the pointer may already stand on the first, and then does not move)
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(297, 241)));
     ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(300, 240)));
     ASSERT_TRUE(e.isVisible());
     // an X server knows which window is in front at a point; the offscreen platform keeps no order

@@ -30,23 +30,6 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// Whether the X window manager takes activation requests (_NET_ACTIVE_WINDOW among _NET_SUPPORTED
-// on the root window): then the request goes through it, so that it can raise and focus the
-// window by its own rules.
-bool Aktivierung_Durch_Fenstermanager(xcb_connection_t* c, xcb_window_t wurzel) {
-    const xcb_atom_t unterstützt = Atom(c, "_NET_SUPPORTED"), aktiv = Atom(c, "_NET_ACTIVE_WINDOW");
-    if (unterstützt == XCB_ATOM_NONE || aktiv == XCB_ATOM_NONE) return false;
-    X_Antwort<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, wurzel, unterstützt, XCB_ATOM_ATOM, 0, 4096), nullptr),
-        &std::free);
-    if (!r || r->format != 32) return false;
-    const auto* atome = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-    const int n = xcb_get_property_value_length(r.get()) / 4;
-    for (int i = 0; i < n; ++i)
-        if (atome[i] == aktiv) return true;
-    return false;
-}
-
 xcb_connection_t* X_Verbindung() {
     // (other platforms may hold an X connection of their own for drawing)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -64,31 +47,25 @@ bool Hat_Fokus(QWindow* h) {
     if (!c) return true;
     X_Antwort<xcb_get_input_focus_reply_t> r(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    return r && r->focus == static_cast<xcb_window_t>(h->winId());
+    // (with the focus on PointerRoot, as under a manager whose focus follows the pointer, the
+    // keyboard goes where the pointer is, and Qt has already seen the window get it)
+    return r && (r->focus == static_cast<xcb_window_t>(h->winId()) || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
-// Asks the window system to make the shown window its focus window. On X11 Qt stamps its own
-// requests with the time of the last event it has seen, and the server ignores a focus change older
-// than the last one: once anything else has moved the focus since (a window manager following the
-// pointer, an earlier request of this program), every repetition of such a request is ignored
-// again. Without a window manager that takes activation requests the focus is therefore set at the
-// server's own current time. A property change on the window brings Qt an event with the server's
-// time as well, so that its own later requests (the next one here, those of its menus and boxes)
-// are not older than this one.
-void Aktivierung_Anfordern(QWindow* h) {
-    if (xcb_connection_t* c = X_Verbindung()) {
-        const auto fenster_id = static_cast<xcb_window_t>(h->winId());
-        if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE)
-            xcb_change_property(c, XCB_PROP_MODE_APPEND, fenster_id, uhr, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-        const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        if (bildschirm && !Aktivierung_Durch_Fenstermanager(c, bildschirm->root)) {
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, fenster_id, XCB_CURRENT_TIME);
-            xcb_flush(c);
-            return;
-        }
+// Brings Qt the X server's current time. Qt stamps its activation requests with the time of the
+// last event it has seen, and the server ignores a focus change older than the last one: once
+// anything else has moved the focus since (a window manager following the pointer, the server
+// taking the focus back from a window that was hidden), every repetition of a request with Qt's old
+// time is ignored again. A property change on the window makes the server send an event with its
+// current time, which Qt takes as its own; the request made after that event counts.
+void Zeit_Auffrischen(QWindow* h) {
+    xcb_connection_t* c = X_Verbindung();
+    if (!c) return;
+    if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE) {
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(h->winId()), uhr, XCB_ATOM_CARDINAL,
+                            32, 0, nullptr);
         xcb_flush(c);
     }
-    h->requestActivate();
 }
 
 // A hidden window is shown again only once the window manager has let it go. Hiding a window it
@@ -116,12 +93,16 @@ void Rückzug_Abwarten(QWidget* fenster) {
 }
 
 void Nachaktivieren(QWidget* fenster);
+bool Nachaktivierung_Läuft();
 
 class Wächter : public QObject {
 public:
     QHash<QWidget*, std::function<void()>> handler;
     // Windows whose activation by the window system is only the echo of Fenster_Zeigen.
     QSet<QWidget*> angefordert;
+    // Windows shown before the window whose activation is still being seen through: an
+    // activation of one of them meanwhile is the window system's answer to an older request.
+    QSet<QWidget*> überholt;
     QPointer<QWidget> aktiv;
 
     void Aktivieren(QWidget* w) {
@@ -138,6 +119,7 @@ protected:
         auto* w = static_cast<QWidget*>(obj);
         switch (ev->type()) {
         case QEvent::WindowActivate:
+            if (überholt.contains(w) && Nachaktivierung_Läuft()) break;
             if (angefordert.remove(w)) break;
             // the window system's late word on a window that code has hidden since: the window
             // shown last is to have the input
@@ -150,6 +132,7 @@ protected:
             break;
         case QEvent::Hide:
             angefordert.remove(w);
+            überholt.remove(w);
             if (aktiv == w) aktiv = nullptr;
             break;
         default:
@@ -173,6 +156,7 @@ void Beobachten(QWidget* fenster) {
         QObject::connect(fenster, &QObject::destroyed, &w, [fenster] {
             Wache().handler.remove(fenster);
             Wache().angefordert.remove(fenster);
+            Wache().überholt.remove(fenster);
         });
     }
 }
@@ -186,7 +170,15 @@ class Nachaktivierung : public QObject {
 public:
     explicit Nachaktivierung(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
         // the window shown last is the one to end up active
-        if (laufend_) laufend_->Ende();
+        if (laufend_) {
+            QWidget* vorher = laufend_->fenster_;
+            laufend_->Ende();
+            if (vorher && vorher != fenster) {
+                Wache().angefordert.remove(vorher);
+                Wache().überholt.insert(vorher);
+            }
+        }
+        Wache().überholt.remove(fenster);
         laufend_ = this;
         if (QWindow* h = fenster->windowHandle()) h->installEventFilter(this);
         uhr_.start();
@@ -204,6 +196,9 @@ protected:
         }
         return false;
     }
+
+public:
+    static bool Läuft() { return laufend_ && !laufend_->erledigt_; }
 
 private:
     void Prüfen() {
@@ -224,14 +219,22 @@ private:
             return Ende();
         }
         // once mapped; again now and then while the focus is elsewhere (a request can be refused
-        // or overtaken), not at every turn, which would flood a window manager
+        // or overtaken), not at every turn, which would flood a window manager. On X11 the
+        // server's time is fetched first, and the request made at the next turn, once Qt has it.
         if (h->isExposed() && (!angefragt_ || seit_anfrage_.elapsed() >= 100)) {
-            Aktivierung_Anfordern(h);
+            if (X_Verbindung() && !zeit_geholt_) {
+                Zeit_Auffrischen(h);
+                zeit_geholt_ = true;
+                return;
+            }
+            h->requestActivate();
+            zeit_geholt_ = false;
             angefragt_ = true;
             seit_anfrage_.start();
         }
     }
     void Ende() {
+        if (laufend_ == this) Wache().überholt.clear();
         erledigt_ = true;
         takt_.stop();
         deleteLater();
@@ -241,10 +244,11 @@ private:
     QPointer<QWidget> fenster_;
     QTimer takt_;
     QElapsedTimer uhr_, seit_anfrage_;
-    bool erledigt_ = false, angefragt_ = false;
+    bool erledigt_ = false, angefragt_ = false, zeit_geholt_ = false;
 };
 
 void Nachaktivieren(QWidget* fenster) { new Nachaktivierung(fenster); }
+bool Nachaktivierung_Läuft() { return Nachaktivierung::Läuft(); }
 
 }  // namespace
 
