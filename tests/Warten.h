@@ -32,15 +32,21 @@ template <class F>
 // the offscreen platform delivers it at once, an X server later (the pointer is really moved).
 [[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
     struct Bewegung : QObject {
-        QPoint ziel;
+        QWidget* fläche = nullptr;
+        QPoint punkt, ziel;
         bool angekommen = false;
-        bool eventFilter(QObject*, QEvent* ev) override {
-            if (ev->type() == QEvent::MouseMove &&
-                static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() == ziel)
+        bool eventFilter(QObject* obj, QEvent* ev) override {
+            if (ev->type() != QEvent::MouseMove) return false;
+            const auto* m = static_cast<QMouseEvent*>(ev);
+            // (the widget's own point as well: a window manager may tell the window's place late,
+            // and the global point reckoned before is off by its frame)
+            if (m->globalPosition().toPoint() == ziel || (obj == fläche && m->position().toPoint() == punkt))
                 angekommen = true;
             return false;
         }
     } bewegung;
+    bewegung.fläche = w;
+    bewegung.punkt = punkt;
     bewegung.ziel = w->mapToGlobal(punkt);
     qApp->installEventFilter(&bewegung);
     QTest::mouseMove(w, punkt);

@@ -120,6 +120,8 @@ protected:
         switch (ev->type()) {
         case QEvent::WindowActivate:
             if (überholt.contains(w) && Nachaktivierung_Läuft()) break;
+            // the window shown last has it: what comes after is the user's doing
+            überholt.clear();
             if (angefordert.remove(w)) break;
             // the window system's late word on a window that code has hidden since: the window
             // shown last is to have the input
