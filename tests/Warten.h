@@ -28,29 +28,32 @@ template <class F>
     return QTest::qWaitFor(std::forward<F>(bedingung), frist_ms);
 }
 
-// Moves the pointer onto `punkt` of `w` and waits until a widget has had the pointer's move there:
-// the offscreen platform delivers it at once, an X server later (the pointer is really moved).
+// Moves the pointer onto `punkt` of `w` and waits until `w` has had the pointer's move there: the
+// offscreen platform delivers it at once, an X server later (the pointer is really moved). A
+// window manager may tell the window where its frame put it only after the pointer was moved to
+// the place reckoned from the old position; the pointer is then moved again, until the deadline.
 [[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
     struct Bewegung : QObject {
         QWidget* fläche = nullptr;
-        QPoint punkt, ziel;
+        QPoint punkt;
         bool angekommen = false;
         bool eventFilter(QObject* obj, QEvent* ev) override {
-            if (ev->type() != QEvent::MouseMove) return false;
-            const auto* m = static_cast<QMouseEvent*>(ev);
-            // (the widget's own point as well: a window manager may tell the window's place late,
-            // and the global point reckoned before is off by its frame)
-            if (m->globalPosition().toPoint() == ziel || (obj == fläche && m->position().toPoint() == punkt))
+            if (ev->type() == QEvent::MouseMove && obj == fläche &&
+                static_cast<QMouseEvent*>(ev)->position().toPoint() == punkt)
                 angekommen = true;
             return false;
         }
     } bewegung;
     bewegung.fläche = w;
     bewegung.punkt = punkt;
-    bewegung.ziel = w->mapToGlobal(punkt);
     qApp->installEventFilter(&bewegung);
-    QTest::mouseMove(w, punkt);
-    const bool da = Warten_Bis([&] { return bewegung.angekommen; });
+    QElapsedTimer frist;
+    frist.start();
+    bool da = false;
+    while (!da && frist.elapsed() < Wartefrist_ms) {
+        QTest::mouseMove(w, punkt);
+        da = Warten_Bis([&] { return bewegung.angekommen; }, 1000);
+    }
     qApp->removeEventFilter(&bewegung);
     return da;
 }
