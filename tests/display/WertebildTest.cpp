@@ -708,20 +708,21 @@ TEST_F(Probelauf, PointerAfterTheThresholdDialogShowsThePointValuesInFront) {
     ASSERT_TRUE(e.isVisible());
     // an X server knows which window is in front at a point; the offscreen platform keeps no order
     const bool stapel = QGuiApplication::platformName() != QStringLiteral("offscreen");
-    const QPoint mitte = e.geometry().center();
-    ASSERT_TRUE(f->geometry().contains(mitte));
+    // (where the window manager has put the window by then)
+    auto mitte = [&] { return e.geometry().center(); };
+    ASSERT_TRUE(f->geometry().contains(mitte()));
 
     Schwellen_Eingeben(f, {"20", "40", "60"});
     ASSERT_TRUE(e.isVisible());
     if (stapel) {
-        ASSERT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte) == f; }));
+        ASSERT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte()) == f; }));
     }
 
     const QPoint punkt(3 * 150 + 1, 3 * 101 + 2);
     ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, punkt));
     EXPECT_TRUE(e.isVisible());
     if (stapel) {
-        EXPECT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte) == &e; }));
+        EXPECT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte()) == &e; }));
     }
     const char* namen[] = {"Nord", "Nord Richt", "Ost"};
     float v[3];
