@@ -116,13 +116,10 @@ void Punktwerte_Anzeigen() {
 void PictFst_MouseMove(double x, double y) {
     if (!Zeiger_Frei()) return;
     Einzelergebnis& f = Einzelergebnis_Fenster();
-    if (!f.isVisible()) {
-        f.Form_Activate();
-        f.show();
-    }
+    if (!f.isVisible()) f.Form_Activate();
     // shown means in front: the map window comes to the front over it whenever a dialog over the
     // map closes
-    f.raise();
+    Fenster_Ohne_Aktivierung_Zeigen(&f);
     Anzeigezustand.Maus_X = Ganz(x);
     Anzeigezustand.Maus_Y = Ganz(y);
     Punktwerte_Anzeigen();

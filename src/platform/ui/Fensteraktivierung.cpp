@@ -294,6 +294,15 @@ void Zeigen_Und_Anfordern(QWidget* fenster) {
 }
 }  // namespace
 
+void Fenster_Ohne_Aktivierung_Zeigen(QWidget* fenster) {
+    if (!fenster->isVisible()) {
+        Rückzug_Abwarten(fenster);
+        if (X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
+        fenster->show();
+    }
+    fenster->raise();
+}
+
 void Fenster_Zeigen(QWidget* fenster) {
     Zeigen_Und_Anfordern(fenster);
     if (Wache().aktiv != fenster) Wache().Aktivieren(fenster);

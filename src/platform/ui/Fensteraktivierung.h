@@ -20,5 +20,10 @@ void Fenster_Zeigen(QWidget* fenster);
 // the focus where it is), and the activation that follows only repeats the step.
 void Fenster_Wieder_Zeigen(QWidget* fenster);
 
+// Shows the window (or brings it to the front when it is shown) without asking for the focus, as
+// a window that follows the pointer is shown; a window hidden a moment ago is mapped again only
+// once the window manager has let go of it, so that it really appears.
+void Fenster_Ohne_Aktivierung_Zeigen(QWidget* fenster);
+
 // The program's active window as the handlers saw it (nullptr when it was hidden since).
 QWidget* Aktives_Programmfenster();
