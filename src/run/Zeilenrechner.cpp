@@ -26,8 +26,7 @@ TDurchgangskontext Durchgangskontext_Bilden(Durchgangsart art) {
     k.Art = art;
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     k.Funkstelle = p;
-    k.Tervold = Laufparameter.Modellname == MODELL_TERVOLD;
-    k.RiFu = Laufparameter.Modellname == MODELL_RIFU;
+    k.Modell = Modell_Genau(Laufparameter.Modellname);
     if (art == Durchgangsart::Station && p >= 0 && p < MAX_FUNKSTELLEN) {
         const TFunkstelle& F = Funkstelle;
         k.Sender_Breite = F.Breite_Dezimal[p];
