@@ -37,9 +37,11 @@ const TModell* Modell_Genau(std::string_view name) {
     return nullptr;
 }
 
+const TModell& Ersatzmodell() { return Modelle[1]; }
+
 const TModell& Modell_Von_Name(std::string_view name) {
     const TModell* m = Modell_Genau(name);
-    return m ? *m : Modelle[1];
+    return m ? *m : Ersatzmodell();
 }
 
 const TModell* Modell_Von_Listentext(const std::string& text) {

@@ -48,7 +48,9 @@ inline const TModell& MODELL_RICHTFUNK = Modelle[1];
 
 // The model of this name, or nullptr when no model has it.
 const TModell* Modell_Genau(std::string_view name);
-// The model of this name; every other name counts as the second model.
+// What counts for a name or list text no model has (thresholds, unit, legend): the second model.
+const TModell& Ersatzmodell();
+// The model of this name; every other name counts as the Ersatzmodell.
 const TModell& Modell_Von_Name(std::string_view name);
 // The model whose model-list item (its language text) reads `text`, or nullptr.
 const TModell* Modell_Von_Listentext(const std::string& text);

@@ -9,8 +9,8 @@ namespace {
 // Number value of a box as the checks compare it: single precision.
 float Wert(const std::string& text) { return static_cast<float>(Zahlwert(text)); }
 
-// The model whose thresholds the boxes take (a name no model has counts as the model table says).
-const TModell& Schwellenmodell(const Prüfkontext& k) { return k.Modell ? *k.Modell : Modell_Von_Name(""); }
+// The model whose thresholds the boxes take.
+const TModell& Schwellenmodell(const Prüfkontext& k) { return k.Modell ? *k.Modell : Ersatzmodell(); }
 
 Prüfergebnis Abgelehnt(std::vector<int> meldung, std::string neu, bool fokus) {
     Prüfergebnis r;

@@ -657,9 +657,8 @@ QWidget* Eingabe::Enter_Nachfolger(QWidget* von) const {
 
 void Eingabe::Modell_Umschalten() {
     QLineEdit* schwellen[] = {ErsteE, ZweiteE, DritteE};
-    // another text of the list counts as the model table says for a name no model has
     const TModell* gewählt = Modell_Von_Listentext(Text_Von(BerMA));
-    const TModell& m = gewählt ? *gewählt : Modell_Von_Name("");
+    const TModell& m = gewählt ? *gewählt : Ersatzmodell();
     if (m.Zeitprozent) {
         Zeitzeile_Zeigen();
     } else {
