@@ -24,7 +24,7 @@ int32_t& Fehler_Richtfunk() { return RiFu_Fehler.Anzahl_Zellen; }
 
 }  // namespace
 
-const std::array<TModell, 2> Modelle = {{
+const std::array<TModell, MODELLANZAHL> Modelle = {{
     {"Tervold Modell", 54, 127, 141, "dB\xC2\xB5V/m", {"10", "20", "30"}, -20.0f, 100.0f, 310, true,
      Modellbezug::ERP, 0.0, Zellwert_Statistisch, Fehler_Statistisch},
     {"RiFu Modell", 55, 128, 142, "dBW/m\xC2\xB2", {"-120", "-110", "-100"}, -170.0f, -90.0f, 311, false,

@@ -42,7 +42,8 @@ inline double Versatz_Der_Schreibweise(double v, double auf_der_grenze) {
     return auf_der_grenze;
 }
 
-extern const std::array<TModell, 2> Modelle;
+inline constexpr size_t MODELLANZAHL = 2;
+extern const std::array<TModell, MODELLANZAHL> Modelle;
 inline const TModell& MODELL_STATISTISCH = Modelle[0];
 inline const TModell& MODELL_RICHTFUNK = Modelle[1];
 
