@@ -1,7 +1,7 @@
 // Shared by the fuzz drivers: a private working folder per process (the current folder, so the
 // readers that look beside the program find their files there), language texts "T<n>", a message
-// recorder, and guards that stop any file or folder from being made, renamed, linked or opened for
-// writing outside that folder while the program handles an input.
+// recorder, and guards that stop any file or folder from being made, renamed, linked, removed,
+// truncated or opened for writing outside that folder while the program handles an input.
 //
 // Each driver defines fuzz::Eingabe; the entry point libFuzzer calls is defined here around it, so
 // that the guards watch the program's own work and not libFuzzer's writing of its corpus and
@@ -47,8 +47,12 @@ inline bool Wache_An = false;
 // Where libFuzzer writes what it finds (-artifact_prefix, -exact_artifact_path), when it is given
 // as an absolute path; a finding in the middle of an input is written while the guards are on. A
 // relative one lies in the working folder once that is the current folder.
-inline std::vector<std::string>& Fundorte() {
-    static std::vector<std::string> f;
+struct Fundort {
+    std::string Pfad;
+    bool Genau;  // -exact_artifact_path: that name only; else the prefix of libFuzzer's own names
+};
+inline std::vector<Fundort>& Fundorte() {
+    static std::vector<Fundort> f;
     return f;
 }
 inline void Fundorte_Lesen() {
@@ -62,18 +66,54 @@ inline void Fundorte_Lesen() {
         }
         for (const char* schalter : {"-artifact_prefix=", "-exact_artifact_path="})
             if (arg.rfind(schalter, 0) == 0 && arg.size() > std::strlen(schalter) && arg[std::strlen(schalter)] == '/')
-                Fundorte().push_back(arg.substr(std::strlen(schalter)));
+                Fundorte().push_back({arg.substr(std::strlen(schalter)), schalter[1] == 'e'});
         arg.clear();
     }
     std::fclose(f);
+}
+
+// The comparisons of the guards are neither instrumented nor made by the C library's functions,
+// which libFuzzer watches: it would learn the names let through from them and make the program
+// write there.
+#define QUOR_UNBEOBACHTET __attribute__((no_sanitize("coverage"), noinline))
+
+// How many leading characters of `a` equal `b` (up to the end of b); `a` may be shorter.
+QUOR_UNBEOBACHTET inline size_t Gleich_Bis(const char* a, const char* b, size_t n) {
+    size_t i = 0;
+    while (i < n && a[i] != 0 && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Whether `pfad` is a name libFuzzer gives a finding: the prefix, the kind and the 40 hex digits
+// of the input's SHA-1, or the exact path asked for.
+QUOR_UNBEOBACHTET inline bool Ist_Fundname(const char* pfad) {
+    for (const Fundort& fund : Fundorte()) {
+        const size_t n = fund.Pfad.size();
+        if (Gleich_Bis(pfad, fund.Pfad.data(), n) != n) continue;
+        const char* rest = pfad + n;
+        if (fund.Genau) {
+            if (*rest == 0) return true;
+            continue;
+        }
+        static const char* const ARTEN[] = {"crash-", "leak-", "timeout-", "oom-", "slow-unit-", "mismatch-", "minimized-from-"};
+        for (const char* art : ARTEN) {
+            size_t a = 0;
+            while (art[a] != 0) ++a;
+            if (Gleich_Bis(rest, art, a) != a) continue;
+            const char* hex = rest + a;
+            size_t h = 0;
+            while ((hex[h] >= '0' && hex[h] <= '9') || (hex[h] >= 'a' && hex[h] <= 'f')) ++h;
+            if (h == 40 && hex[h] == 0) return true;
+        }
+    }
+    return false;
 }
 
 // Whether the path, relative to the folder open as `basis` (AT_FDCWD: the current folder), lies in
 // the working folder.
 inline bool Im_Ordner(const char* pfad, int basis = AT_FDCWD) {
     if (!Wache_An || Ordner().empty() || pfad == nullptr) return true;
-    for (const std::string& fund : Fundorte())
-        if (std::strncmp(pfad, fund.c_str(), fund.size()) == 0 && !std::strchr(pfad + fund.size(), '/')) return true;
+    if (Ist_Fundname(pfad)) return true;
     std::error_code ec;
     std::filesystem::path p;
     if (pfad[0] != '/' && basis != AT_FDCWD) {
@@ -247,3 +287,23 @@ extern "C" FILE* fopen64(const char* pfad, const char* modus) {
     static auto* echt = fuzz::Echt<FILE*(const char*, const char*)>("fopen64");
     return echt(pfad, modus);
 }
+
+// Removing and truncating: unlink, unlinkat, rmdir, remove (the C library's own calls unlinkat or
+// rmdir by the system call), truncate.
+extern "C" int unlinkat(int basis, const char* pfad, int flags) {
+    if (fuzz::Schreiben_Verweigert("unlink", pfad, basis)) return -1;
+    return static_cast<int>(::syscall(SYS_unlinkat, basis, pfad, flags));
+}
+extern "C" int unlink(const char* pfad) { return unlinkat(AT_FDCWD, pfad, 0); }
+extern "C" int rmdir(const char* pfad) { return unlinkat(AT_FDCWD, pfad, AT_REMOVEDIR); }
+extern "C" int remove(const char* pfad) {
+    if (fuzz::Schreiben_Verweigert("remove", pfad)) return -1;
+    const int r = static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, pfad, 0));
+    if (r == 0 || errno != EISDIR) return r;
+    return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, pfad, AT_REMOVEDIR));
+}
+extern "C" int truncate(const char* pfad, off_t länge) {
+    if (fuzz::Schreiben_Verweigert("truncate", pfad)) return -1;
+    return static_cast<int>(::syscall(SYS_truncate, pfad, länge));
+}
+extern "C" int truncate64(const char* pfad, off_t länge) { return truncate(pfad, länge); }

@@ -1,12 +1,18 @@
 // HCM Annex 2B files: the transmitter lines handed on are exactly the file's lines that are
 // transmitter lines, in file order, each one of the file's lines as the file holds it; a refusal
 // says why. A line handed on and taken over gives the form UTF-8 texts, a catalogue name that can
-// be a file name of the catalogue folder, and pattern tables of finite numbers; a refused take-over
-// leaves the tables as they were.
+// be a file name of the catalogue folder, and pattern tables of finite numbers made of the line's
+// points as the rule walked point by point makes them; a refused take-over leaves the tables as
+// they were.
 #include "Fuzzhilfe.h"
 #include "catalogue/Anlage2B.h"
 #include "catalogue/Katalogname.h"
 #include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+
+// the rule's own walk is the driver's work, left out of the coverage instrumentation
+#define ANLAGE2B_REGEL_ATTRIBUT __attribute__((no_sanitize("coverage")))
+#include "../tests/catalogue/Anlage2BRegel.h"
 
 namespace {
 
@@ -48,6 +54,15 @@ void Übernahme_Prüfen(const std::string& zeile) {
         fuzz::Prüfen(Antennendiagramme.Katalogdiagramm_Horizontal[0] == 0, "0 dB in the main direction");
         fuzz::Prüfen(Antennendiagramme.Katalogdiagramm_Vertikal == Antennendiagramme.Katalogdiagramm_Horizontal,
                      "both planes alike");
+        // the points as the line holds them, and the table the rule makes of them
+        const std::vector<std::string> felder = Anlage2B_Felder(zeile);
+        const auto& punkte = Anlage2B_Diagrammpunkte;
+        for (size_t p = 0; p < punkte.size(); ++p)
+            fuzz::Prüfen(punkte[p].Winkel == float(Zahlwert(felder[ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p])) &&
+                             punkte[p].Dämpfung == float(Zahlwert(felder[ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1])),
+                         "the points are the line's");
+        if (punkte.size() <= 400)
+            fuzz::Prüfen(Anlage2B_Tabelle_Nach_Regel(punkte) == Antennendiagramme.Katalogdiagramm_Horizontal, "the table is the rule's");
     } else {
         fuzz::Prüfen(!fuzz::Rekorder().Texte.empty(), "a refused take-over says why");
         for (const auto* t : {&Antennendiagramme.Katalogdiagramm_Horizontal, &Antennendiagramme.Katalogdiagramm_Vertikal})

@@ -48,6 +48,8 @@ int fuzz::Eingabe(const uint8_t* data, size_t size) {
     static bool angelegt = (std::filesystem::create_directories(fuzz::Ordner() + "/Station_data"), true);
     (void)angelegt;
     fuzz::Schreiben(fuzz::Ordner() + "/Station_data/Last_Input.dat", data, size);
+    // a copy of the input: the program writes the file again below
+    fuzz::Schreiben(fuzz::Ordner() + "/Station_data/Last_Input.dat.gelesen", data, size);
     const Gelesen erst = Lesen();
     for (const std::string& t : erst.form.Texte) fuzz::Prüfen(Ist_Utf8(t), "form text is UTF-8");
     if (!erst.gelungen) return 0;
@@ -73,10 +75,13 @@ int fuzz::Eingabe(const uint8_t* data, size_t size) {
     if (vertikal)
         fuzz::Prüfen(wieder.diagramme.Katalogdiagramm_Vertikal == erst.diagramme.Katalogdiagramm_Vertikal,
                      "the vertical pattern reads back the same");
-    // the minute format the file was in: the item after the 32 texts and the order
+    // the minute format the file was in: the item after the 32 texts and the order, in the text as
+    // the reader sees it (without a byte-order mark, Windows-1252 made UTF-8)
     std::string format;
     {
-        ItemLeser l(std::string(reinterpret_cast<const char*>(data), size));
+        const std::optional<std::string> text = Textdatei_Lesen(fuzz::Ordner() + "/Station_data/Last_Input.dat.gelesen");
+        fuzz::Prüfen(text.has_value(), "the file reads as text");
+        ItemLeser l(*text);
         std::string item;
         for (int i = 0; i < 34 && l.Lesen(item); ++i) format = item;
     }

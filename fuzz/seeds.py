@@ -167,3 +167,27 @@ put("antennenbild", "kurz", "1\r\n2\r\nx\r\n")
 for n in sorted(os.listdir(os.path.join(corpus, "argumentdatei"))):
     with open(os.path.join(corpus, "argumentdatei", n), "rb") as f:
         put("argumentdatei_fenster", n, f.read())
+
+# inputs whose first byte is odd: the drivers that check content build the file from them
+put("funkstellenkatalog", "kodiert", bytes([1, 3]) + bytes(range(32, 127)) * 3)
+put("sprachtexte", "gebaut", b"\x01Quor\x00Quor wird gestartet\x01\x02\x00Stra\xdfe\x0aEnde")
+put("voreinstellungen", "gebaut", bytes([1, 0, 1, 1, 0]) + bytes(range(0, 252, 4)))
+put("katalogdiagramm", "gebaut", bytes([1, 0, 1]) + b"".join(struct.pack("<hB", k * 37 - 900, k) for k in range(60)))
+
+# the values picture read back at the redraw: a picture the program wrote, and one the driver builds
+put("wertebild", "klein", bytes([0x42, 0x4D]) + bytes(60))
+put("wertebild", "gebaut", bytes([1, 5, 3]) + bytes(range(0, 45)))
+
+# the region list: three named files; one file of the region outline bytes as they are
+put("regionen", "drei", bytes([3, 7]) + b"Erstland" + bytes([6]) + b"Zweite" + bytes([5]) + b"Dritt")
+put("regionen", "roh", bytes([0x82]) + ('"Erstland"\r\n-81.8003,41.3003\r\n').encode("cp1252") + bytes([4]) + b"Ende")
+
+# the report template: the program's own
+with open(os.path.join(root, "data", "Quor.dotx"), "rb") as f:
+    put("bericht", "vorlage", f.read())
+
+# a catalogue line taken into the form: the catalogue files
+for n in sorted(os.listdir(os.path.join(corpus, "funkstellenkatalog"))):
+    if n != "kodiert":
+        with open(os.path.join(corpus, "funkstellenkatalog", n), "rb") as f:
+            put("katalogzeile", n, f.read())

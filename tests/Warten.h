@@ -28,23 +28,32 @@ template <class F>
     return QTest::qWaitFor(std::forward<F>(bedingung), frist_ms);
 }
 
-// Moves the pointer onto `punkt` of `w` and waits until a widget has had the pointer's move there:
-// the offscreen platform delivers it at once, an X server later (the pointer is really moved).
+// Moves the pointer onto `punkt` of `w` and waits until `w` has had the pointer's move there: the
+// offscreen platform delivers it at once, an X server later (the pointer is really moved). A
+// window manager may tell the window where its frame put it only after the pointer was moved to
+// the place reckoned from the old position; the pointer is then moved again, until the deadline.
 [[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
     struct Bewegung : QObject {
-        QPoint ziel;
+        QWidget* fläche = nullptr;
+        QPoint punkt;
         bool angekommen = false;
-        bool eventFilter(QObject*, QEvent* ev) override {
-            if (ev->type() == QEvent::MouseMove &&
-                static_cast<QMouseEvent*>(ev)->globalPosition().toPoint() == ziel)
+        bool eventFilter(QObject* obj, QEvent* ev) override {
+            if (ev->type() == QEvent::MouseMove && obj == fläche &&
+                static_cast<QMouseEvent*>(ev)->position().toPoint() == punkt)
                 angekommen = true;
             return false;
         }
     } bewegung;
-    bewegung.ziel = w->mapToGlobal(punkt);
+    bewegung.fläche = w;
+    bewegung.punkt = punkt;
     qApp->installEventFilter(&bewegung);
-    QTest::mouseMove(w, punkt);
-    const bool da = Warten_Bis([&] { return bewegung.angekommen; });
+    QElapsedTimer frist;
+    frist.start();
+    bool da = false;
+    while (!da && frist.elapsed() < Wartefrist_ms) {
+        QTest::mouseMove(w, punkt);
+        da = Warten_Bis([&] { return bewegung.angekommen; }, 1000);
+    }
     qApp->removeEventFilter(&bewegung);
     return da;
 }

@@ -5,7 +5,7 @@
 // the group's colour and the foreground of crosses and names; a file from which the reader hands on
 // nothing on the map leaves it as it was; the only message is the line reader's read error; and
 // the redraw ends with the display finished and the leaving items as they were.
-#include "Fensterhilfe.h"
+#include "Kartenfenster.h"
 #include "display/Kartenmenüs.h"
 #include "display/Overlaydaten.h"
 #include "display/ui/Darstellung.h"
@@ -73,13 +73,7 @@ void Datei_Schreiben(const std::string& pfad, const uint8_t* data, size_t size) 
 }  // namespace
 
 void fuzz::Fenster_Einrichten() {
-    FunkProg::Laufstart = [] {};
-    FunkProg::Programmende = [] {};
-    for (size_t n = 0; n < Sprachtexte.size(); ++n) Sprachtexte[n] = "T" + std::to_string(n);
-    Laufparameter.Anzahl_Funkstellen = 1;
-    Laufparameter.Aktuelle_Funkstelle = 0;
-    Laufparameter.Seitenlänge_Text = "50";
-    Funkstelle.Funkstelle_Name[0] = "Sender";
+    fuzz::Kartenfenster_Vorbereiten();
     Funkstelle.Breite_Dezimal[0] = BREITE;
     Funkstelle.Länge_Dezimal[0] = LÄNGE;
     Funkstelle.Sender_X[0] = SENDER_X;
@@ -90,15 +84,7 @@ void fuzz::Fenster_Einrichten() {
         Programmeinstellungen.Farbtabelle[z][1] = uint8_t(qGreen(f));
         Programmeinstellungen.Farbtabelle[z][2] = uint8_t(qBlue(f));
     }
-    FunkProg_Zeigen();
-    // the map picture as the run set-up shows it, one pixel inside the frame
-    const auto& b = Bildschirmmaße;
-    Bildfeld* p = FunkProg_Fenster()->PictFst;
-    p->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
-    p->show();
-    Kartenmenüs_Ergebnis_Sperren();
-    Kartenmenüs_Lauf_Beendet();
-    Anzeigezustand.Ergebnis_Fertig = JA;
+    fuzz::Kartenfenster_Zeigen();
 }
 
 int fuzz::Eingabe(const uint8_t* data, size_t size) {
@@ -160,11 +146,7 @@ int fuzz::Eingabe(const uint8_t* data, size_t size) {
         gezeichnet = Regionsdatei_Lesen(pfad, [](const std::string&) {}, [](double, double) {}).Punkte >= 2;
     }
 
-    Bildfeld& bild = *FunkProg_Fenster()->PictFst;
-    bild.BackColor = QColor::fromRgb(HINTERGRUND);
-    bild.AutoRedraw_Setzen(true);
-    bild.Cls();
-    bild.AutoRedraw_Setzen(false);
+    Bildfeld& bild = fuzz::Kartenbild_Leeren(HINTERGRUND);
     const QSize größe = bild.Bild().size();
     const QRgb vorne = bild.ForeColor.rgb();
     const bool eine_neu = Kartenmenü_Frei(Kartenmenü::EineNeu), mehr = Kartenmenü_Frei(Kartenmenü::Mehr);

@@ -66,27 +66,33 @@ bool Anlage2B_Datei_Lesen(std::vector<std::string>& senderzeilen) {
 }
 
 void Anlage2B_Diagramm_Bilden(const std::vector<Diagrammpunkt>& punkte, Diagrammtabelle& tabelle) {
+    // For every tenth of a degree v: the last point in line order at v and the first one; the
+    // lower point of i is then the latest of those at or below i, the upper one the earliest above
+    // i, found in one pass up and one down instead of a walk over all points for every i.
+    constexpr size_t KEINER = std::numeric_limits<size_t>::max();
+    constexpr int32_t ENDE = ANLAGE2B_HÖCHSTER_WINKEL * 10;
     std::vector<int32_t> t(punkte.size());
-    for (size_t p = 0; p < punkte.size(); ++p) t[p] = CLng(static_cast<double>(punkte[p].Winkel * 10.0f));
+    std::vector<size_t> letzter(ENDE + 1, KEINER), erster(ENDE + 1, KEINER);
+    for (size_t p = 0; p < punkte.size(); ++p) {
+        t[p] = std::clamp(CLng(static_cast<double>(punkte[p].Winkel * 10.0f)), 0, ENDE);
+        letzter[size_t(t[p])] = p;
+        if (erster[size_t(t[p])] == KEINER) erster[size_t(t[p])] = p;
+    }
     const bool halb = punkte.empty() || punkte.back().Winkel <= 180.0f;
     const int32_t E = halb ? 1800 : 3600;
     const int32_t bis = halb ? 1800 : 3599;
 
+    // darüber[i]: the first point in line order above i
+    std::vector<size_t> darüber(ENDE + 1, KEINER);
+    for (int32_t i = ENDE - 1; i >= 0; --i) darüber[size_t(i)] = std::min(darüber[size_t(i) + 1], erster[size_t(i) + 1]);
+
     tabelle[0] = 0;
+    size_t unten = letzter[0];  // the last point in line order at or below i
     for (int32_t i = 1; i <= bis; ++i) {
-        int32_t L = 0, U = E;
-        float Lv = 0, Uv = 0;
-        for (size_t p = 0; p < punkte.size(); ++p)  // the last point at or below i
-            if (t[p] <= i) {
-                L = t[p];
-                Lv = punkte[p].Dämpfung;
-            }
-        for (size_t p = 0; p < punkte.size(); ++p)  // the first point above i
-            if (t[p] > i) {
-                U = t[p];
-                Uv = punkte[p].Dämpfung;
-                break;
-            }
+        if (letzter[size_t(i)] != KEINER && (unten == KEINER || letzter[size_t(i)] > unten)) unten = letzter[size_t(i)];
+        const size_t oben = darüber[size_t(i)];
+        const int32_t L = unten == KEINER ? 0 : t[unten], U = oben == KEINER ? E : t[oben];
+        const float Lv = unten == KEINER ? 0 : punkte[unten].Dämpfung, Uv = oben == KEINER ? 0 : punkte[oben].Dämpfung;
         float h;
         if (i == L) h = Lv;
         else if (i == U) h = Uv;
@@ -101,12 +107,23 @@ namespace {
 
 double Wert(const std::vector<std::string>& felder, size_t n) { return Zahlwert(felder[n]); }
 
+// Field n of a line without splitting all of it ("" when the line has fewer fields).
+std::string Feld(const std::string& zeile, size_t n) {
+    size_t anfang = 0;
+    for (size_t k = 0; k < n; ++k) {
+        anfang = zeile.find(';', anfang);
+        if (anfang == std::string::npos) return {};
+        ++anfang;
+    }
+    return zeile.substr(anfang, zeile.find(';', anfang) - anfang);
+}
+
 // The point count of a line whose fields hold it and all its points; 0 when they do not.
 size_t Punktzahl(const std::vector<std::string>& felder) {
     if (felder.size() <= ANLAGE2B_FELD_PUNKTZAHL) return 0;
     const double n = Wert(felder, ANLAGE2B_FELD_PUNKTZAHL);
     const size_t vorhanden = (felder.size() - ANLAGE2B_FELD_ERSTER_PUNKT) / 2;
-    if (!(n >= 1) || n > static_cast<double>(vorhanden)) return 0;
+    if (!(n >= 1) || n > static_cast<double>(vorhanden) || n > static_cast<double>(ANLAGE2B_HÖCHSTE_PUNKTZAHL)) return 0;
     const auto ganz = static_cast<size_t>(CLng(n));
     return ganz >= 1 && ganz <= vorhanden ? ganz : 0;
 }
@@ -129,6 +146,11 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
         form.Text_Setzen(Kasten::SetLE, "50");
     }
 
+    // a line of more points than a pattern can use is refused before its fields are split
+    if (Zahlwert(Feld(Anlage2B_Auswahl, ANLAGE2B_FELD_PUNKTZAHL)) > static_cast<double>(ANLAGE2B_HÖCHSTE_PUNKTZAHL)) {
+        Meldung(Dateifehler(268));
+        return ende();
+    }
     const std::vector<std::string> felder = Anlage2B_Felder(Anlage2B_Auswahl);
     // every field the take-over reads must be there before any is read
     const size_t n = Punktzahl(felder);
@@ -151,6 +173,8 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
     };
     for (size_t p = 0; p < n; ++p) {
         punkte[p].Winkel = single(ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p);
+        // an angle off the pattern's 0 to 360 degrees cannot be placed in it
+        if (!(punkte[p].Winkel >= 0 && punkte[p].Winkel <= float(ANLAGE2B_HÖCHSTER_WINKEL))) fassbar = false;
         punkte[p].Dämpfung = single(ANLAGE2B_FELD_ERSTER_PUNKT + 2 * p + 1);
     }
     Diagrammtabelle tabelle{};

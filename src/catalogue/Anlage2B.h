@@ -16,6 +16,10 @@ inline constexpr size_t ANLAGE2B_HÖCHSTE_ZEILENZAHL = 32766;
 // Fields of a transmitter line: the point count and the first point's angle.
 inline constexpr size_t ANLAGE2B_FELD_PUNKTZAHL = 50;
 inline constexpr size_t ANLAGE2B_FELD_ERSTER_PUNKT = 51;
+// A pattern's points lie from 0 to 360 degrees; more points than its 3600 tenths of a degree
+// cannot all be used.
+inline constexpr int32_t ANLAGE2B_HÖCHSTER_WINKEL = 360;
+inline constexpr size_t ANLAGE2B_HÖCHSTE_PUNKTZAHL = 3600;
 
 // The fixed message of a file whose header has a line without ";".
 inline const std::string ANLAGE2B_UNGÜLTIG = "Keine gültige Anlage 2B Datei!";
@@ -42,12 +46,13 @@ bool Anlage2B_Datei_Lesen(std::vector<std::string>& senderzeilen);
 
 // The pattern table of the points: 0 dB at 0°, straight lines between the points in 0.1° steps,
 // and back to 0 dB at 180° (mirrored onto 180° to 360°) when the last point lies at most at
-// 180°, else at 360°.
+// 180°, else at 360°. The angles lie from 0° to 360° (the take-over refuses others).
 void Anlage2B_Diagramm_Bilden(const std::vector<Diagrammpunkt>& punkte, Diagrammtabelle& tabelle);
 
 // Fills the form from Anlage2B_Auswahl for station Aktuelle_Funkstelle, and both catalogue
 // pattern tables from its points (Diagramme_Geladen then -1). A line that is too short for its
-// point count, whose antenna name cannot name a catalogue file, or whose pattern Singles cannot
-// hold (a point beyond their range, or a table value that leaves it) is refused with text 268 and
+// point count, of more than ANLAGE2B_HÖCHSTE_PUNKTZAHL points, with an angle off 0 to 360 degrees,
+// whose antenna name cannot name a catalogue file, or whose pattern Singles cannot hold (a point
+// beyond their range, or a table value that leaves it) is refused with text 268 and
 // the path before anything but the first station's model values is set.
 void Anlage2B_Übernehmen(Eingabeformular& form);

@@ -205,9 +205,9 @@ void Antennendatei_Einlesen() {
     // a value no Single holds would be written as 0 dB: the file is not taken
     if (lesung_h == Ebenenlesung::Wertfehler || lesung_v == Ebenenlesung::Wertfehler) return Meldung(lesefehler);
 
-    // the names come from the file: one that cannot be a file name in the catalogue folder makes
-    // the file invalid rather than reaching outside the folder
-    if (!Katalogname_Zulässig(basis + "Hor")) return Meldung(ungültig);
+    // the names come from the file: one that cannot be a file name in the catalogue folder is
+    // refused as a name, as the manual entry refuses it, rather than reaching outside the folder
+    if (!Katalogname_Zulässig(basis + "Hor")) return Meldung(T(267) + basis + "Hor.dat'.");
 
     std::array<float, 3600> h{}, v{};
     Diagramm_Auf_Zehntelgrad(horizontal, h);

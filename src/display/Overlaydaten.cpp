@@ -3,6 +3,7 @@
 #include "platform/Dateipfade.h"
 
 #include "platform/Items.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 
@@ -207,6 +208,16 @@ bool Linienzug::Punkt(int16_t x, int16_t y, int16_t& von_x, int16_t& von_y) {
 
 // ---------------------------------------------------------------- Ortsdatei
 
+namespace {
+// A text file of the overlays larger than any text file is read: the reader would refuse it as if
+// it could not be opened, which is not what is wrong with it.
+bool Zu_Groß(const std::string& pfad) {
+    std::error_code ec;
+    const uintmax_t größe = fs::file_size(pfad, ec);
+    return !ec && größe > TEXTDATEI_HÖCHSTGRÖSSE;
+}
+}  // namespace
+
 bool Ortspunkt_Lesen(std::string_view item, double& breite, double& länge) {
     return Zahlwert_Gültig(Links(item, 11), länge) && Zahlwert_Gültig(Rechts(item, 11), breite);
 }
@@ -215,6 +226,10 @@ Ortsdatei_Befund Ortsdatei_Lesen(const std::string& pfad, const std::function<bo
                                  const std::function<void(double breite, double länge)>& punkt) {
     Ortsdatei_Befund befund;
     ItemLeser leser;
+    if (Ist_Datei(pfad) && Zu_Groß(pfad)) {
+        befund.Status = Lesestatus::Zu_Groß;
+        return befund;
+    }
     if (!Ist_Datei(pfad) || !leser.Öffnen(pfad)) return befund;
     befund.Status = Lesestatus::Lesefehler;
     Ortskopf k;
@@ -262,6 +277,10 @@ Ortschaftendatei_Befund Ortschaftendatei_Lesen(
     const std::string& pfad, const std::function<void(std::string_view name, double breite, double länge)>& ort) {
     Ortschaftendatei_Befund befund;
     ItemLeser leser;
+    if (Ist_Datei(pfad) && Zu_Groß(pfad)) {
+        befund.Status = Lesestatus::Zu_Groß;
+        return befund;
+    }
     if (!Ist_Datei(pfad) || !leser.Öffnen(pfad)) return befund;
     std::string zeile;
     while (leser.Lesen(zeile)) {
@@ -293,6 +312,10 @@ Regionsdatei_Befund Regionsdatei_Lesen(const std::string& pfad, const std::funct
                                        const std::function<void(double breite, double länge)>& punkt) {
     Regionsdatei_Befund befund;
     ItemLeser leser;
+    if (Ist_Datei(pfad) && Zu_Groß(pfad)) {
+        befund.Status = Lesestatus::Zu_Groß;
+        return befund;
+    }
     if (!Ist_Datei(pfad) || !leser.Öffnen(pfad)) return befund;
     befund.Status = Lesestatus::Lesefehler;
     std::string n;

@@ -30,6 +30,7 @@ enum class Lesestatus {
     Vollständig,     // read to the end of the file
     Nicht_Geöffnet,  // the file could not be opened
     Lesefehler,      // reading stopped at a failed read or a value that is no number
+    Zu_Groß,         // larger than a text file of the program can be: not read at all
 };
 
 // ---------------------------------------------------------------- Liniendatei (binary polylines)

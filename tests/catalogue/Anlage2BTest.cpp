@@ -6,6 +6,7 @@
 
 #include "../Testumgebung.h"
 #include "Anlagedateien.h"
+#include "Anlage2BRegel.h"
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2B.h"
 #include "platform/Meldungen.h"
@@ -323,8 +324,60 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, Anlage2BKurz,
                                            Kurzfall{"NegativePunktzahl", 49, -2, "0;0"},
                                            Kurzfall{"EinPunktZuWenig", 49, 3, "0;0;90;10;180"},
                                            Kurzfall{"RiesigePunktzahl", 49, 2000000000, "0;0;90;10"},
-                                           Kurzfall{"OhnePunkte", 49, 1, ""}),
+                                           Kurzfall{"OhnePunkte", 49, 1, ""},
+                                           // angles off the pattern's 0 to 360 degrees, also
+                                           // ones whose tenths leave the whole numbers
+                                           Kurzfall{"WinkelUnterNull", 49, 2, "-1.5;0;300000000;10"},
+                                           Kurzfall{"RiesigerWinkel", 49, 2, "0;0;300000000;10"},
+                                           Kurzfall{"WinkelUeber360", 49, 2, "90;10;360.5;0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Points out of order, several at one tenth of a degree, at 0 and at 360 degrees: the table is
+// the rule's, value for value.
+TEST(Anlage2BDiagramm, PunkteInBeliebigerFolgeWieDieRegel) {
+    const std::vector<std::vector<Diagrammpunkt>> fälle = {
+        {{90, 10}, {45, 3}, {90, 12}, {10, 1}, {350, 2}},
+        {{0, 4}, {360, 5}, {180, 9}, {179.96f, 7}, {0.04f, 1}},
+        {{200, 6}, {100, 3}, {300, 8}, {100, 4}, {150, 1}},
+        {{30, 2}, {20, 5}, {170, 1}},
+        {{0.05f, 3}, {0.15f, 4}, {0.25f, 5}, {359.95f, 1}},
+    };
+    for (const auto& punkte : fälle) {
+        SCOPED_TRACE(punkte.size());
+        const Diagrammtabelle t = Tabelle(punkte), r = Anlage2B_Tabelle_Nach_Regel(punkte);
+        for (size_t i = 0; i < t.size(); ++i) ASSERT_EQ(t[i], r[i]) << i;
+    }
+}
+
+// Each tenth of a degree can hold one point: a line with more points than the 3600 steps is
+// refused before its points are read, a full one of 3600 points is taken.
+TEST_F(Anlage2B, MehrPunkteAlsZehntelgradeWerdenAbgelehnt) {
+    auto punkte = [](size_t n) {
+        std::string s;
+        for (size_t p = 0; p < n; ++p) s += (p ? ";" : "") + std::to_string(double(p % 3600) / 10) + ";1";
+        return s;
+    };
+    Zeile2B z;
+    z.Punkte = punkte(3600);
+    z.Punktzahl = 3600;
+    Übernehmen(z);
+    EXPECT_TRUE(rek.Texte.empty());
+    EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[3599], 1.0f);
+    for (size_t n : {size_t(3601), size_t(200000)}) {
+        SCOPED_TRACE(n);
+        rek.Texte.clear();
+        Eingabesteuerung = {};
+        Antennendiagramme.Katalogdiagramm_Horizontal.fill(3);
+        z.Punkte = punkte(n);
+        z.Punktzahl = int(n);
+        Notierendes_Formular form = Übernehmen(z);
+        EXPECT_EQ(rek.Texte, (Texte{Datei_Meldung(268)}));
+        EXPECT_EQ(form.Gesetzt, (std::set<Kasten>{Kasten::BerMA, Kasten::ErsteE, Kasten::ZweiteE, Kasten::DritteE, Kasten::SetLE}));
+        EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[900], 3.0f);
+        EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);
+    }
+}
 
 // A pattern that a Single cannot hold is refused as unreadable before anything is read from the
 // line: a point beyond a Single's range, or two points whose straight line between them leaves it.

@@ -407,9 +407,10 @@ TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
     EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[450], 5.0f);
     EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Vertikal[2700], 10.0f);
     // the window system's own activation of the form, when it comes, is no second activation
-    QTest::qWait(100);
+    // (waited for until the form is active; what the activation posted runs before the check)
     Fenster_Aktivieren(form);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
     // no antenna catalogue opened while the options were selected by code
     EXPECT_TRUE(rek.Texte.empty()) << rek.Texte[0];
@@ -418,6 +419,31 @@ TEST_F(Anlagenfenster, AktivierungVorDerÜbernahmeDieDiagrammeBleibenGeladen) {
     QTest::mouseClick(Antennen_FN_Fenster()->AFNAbr, Qt::LeftButton);
     Eingabe_Zeigen();
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, NEIN);
+}
+
+// A line of millions of points is listed by its start only, so that the list does not hold the
+// window; its click takes the whole line, which is refused for its point count.
+TEST_F(Anlagenfenster, RiesenzeileWirdGekürztGelistetUndAbgelehnt) {
+    Zeile2B z, kurz;
+    std::string punkte;
+    for (int p = 0; p < 400000; ++p) punkte += (p ? ";" : "") + std::to_string(p % 10) + ";1";
+    z.Punkte = punkte;
+    z.Punktzahl = 400000;
+    ordner.Schreiben("riesig.a2b", "HEAD;x\r\n" + z.Text() + "\r\n" + kurz.Text() + "\r\n");
+    form->HCM2B->trigger();
+    Datei_Wählen(Antennen_FN_Fenster(), "riesig.a2b");
+    Auswahlliste* l = B2Sel();
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_EQ(l->Liste->count(), 2);
+    const QString gelistet = l->Liste->item(0)->text();
+    EXPECT_EQ(gelistet.size(), Auswahlliste::LISTENTEXT_HÖCHSTLÄNGE + 1);
+    EXPECT_TRUE(gelistet.endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(QString::fromStdString(z.Text()).startsWith(gelistet.chopped(1)));
+    EXPECT_EQ(l->Liste->item(1)->text().toStdString(), kurz.Text());  // a short line as it is
+    Antennendiagramme.Katalogdiagramm_Horizontal.fill(4);
+    Zeile_Klicken(l->Liste, 0);
+    EXPECT_EQ(rek.Texte, (Texte{"T268 '" + ordner.Pfad("riesig.a2b") + "'."}));
+    EXPECT_EQ(Antennendiagramme.Katalogdiagramm_Horizontal[900], 4.0f);
 }
 
 TEST_F(Anlagenfenster, ÜbernahmeWährendDasFormularNichtOffenIst) {

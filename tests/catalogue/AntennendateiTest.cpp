@@ -292,8 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
                        return Importdatei(Ebene(Yagi_H), v);
                    },
                    Lesefehler},
-        Fehlerfall{"NameMitSchraegstrich", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME ../../Quor\r\nFREQUENCY 450\r\n"); }, Ungültig},
-        Fehlerfall{"FrequenzMitSteuerzeichen", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), std::string("NAME Yagi\r\nFREQUENCY 4\x01" "50\r\n")); }, Ungültig}),
+        // a name that cannot be a file name in the catalogue folder gets the message of a name,
+        // as in the manual entry: the file itself is valid
+        Fehlerfall{"NameMitPunktPunkt", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME ../../Quor\r\nFREQUENCY 450\r\n"); },
+                   [](const std::string&) { return std::string("T267../../Quor_450MHz_Hor.dat'."); }},
+        Fehlerfall{"NameMitSchraegstrich", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), "NAME Ost/West\r\nFREQUENCY 450\r\n"); },
+                   [](const std::string&) { return std::string("T267Ost/West_450MHz_Hor.dat'."); }},
+        Fehlerfall{"FrequenzMitSteuerzeichen", [] { return Importdatei(Ebene(Yagi_H), Ebene(Yagi_V), std::string("NAME Yagi\r\nFREQUENCY 4\x01" "50\r\n")); },
+                   [](const std::string&) { return std::string("T267Yagi_4\x01" "50MHz_Hor.dat'."); }}),
     [](const ::testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.bezeichnung); });
 
 TEST_F(Antennenimport, GrößterSingleWertWirdGeschrieben) {

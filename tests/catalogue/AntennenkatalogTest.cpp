@@ -126,6 +126,21 @@ TEST_F(Antennenfenster, ÜbernahmeHorizontalFülltKatH) {
     EXPECT_TRUE(form->KatV->text().isEmpty());
 }
 
+// What the user types after the take-over goes into the azimuth box: the form is the active
+// window again and its focus is there.
+TEST_F(Antennenfenster, NachDerÜbernahmeGehenGetippteZiffernInsAziE) {
+    Option_Wählen(form->AHKat);
+    Text_Setzen(form->AziE, "");
+    Zeile_Klicken("Yagi 5_450MHz_Hor");
+    QTest::mouseClick(K().AÜ, Qt::LeftButton);
+    ASSERT_FALSE(K().isVisible());
+    ASSERT_TRUE(Warten_Bis([&] { return form->isActiveWindow() && form->windowHandle()->isActive(); }));
+    // typed into the window, as the keyboard does: the keys go to its focus
+    for (char ziffer : {'2', '7', '5'}) QTest::keyClick(form->windowHandle(), ziffer);
+    EXPECT_EQ(form->AziE->text(), QStringLiteral("275"));
+    EXPECT_EQ(QApplication::focusWidget(), form->AziE);
+}
+
 TEST_F(Antennenfenster, ZurückVomVertikalenLässtKatVLeerUndRund) {
     Option_Wählen(form->AVKat);
     ASSERT_EQ(Eingabesteuerung.Katalog_Vertikal, 1);

@@ -20,6 +20,7 @@
 #include "../engine/Kachelhelfer.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "../Warten.h"
 #include "catalogue/Dateiauswahl.h"
 #include "catalogue/Funkstellenkatalog.h"
 #include "catalogue/ui/Funkstellen_K.h"
@@ -87,7 +88,7 @@ protected:
     static void Aktivieren(QWidget* w) {
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, Wartefrist_ms));
     }
     void Tippen(QWidget* w, const std::string& text) {
         w->setFocus(Qt::TabFocusReason);

@@ -5,6 +5,7 @@
 // between the groups.
 
 #include "display/ui/Darstellung.h"
+#include "display/Overlaydaten.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
@@ -696,6 +697,38 @@ TEST_F(Darstellung, BrokenOverlayFilesAreDrawnAsFarAsTheyAreValid) {
     EXPECT_TRUE(meldungen.Texte.empty());
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, JA);
     EXPECT_TRUE(Kartenmenü_Frei(Kartenmenü::Darst));
+}
+
+// A file of the overlays too large to be read: one message per redraw and group that names it,
+// and the other files of its group still drawn.
+TEST_F(Darstellung, AnOverlayFileTooLargeToReadIsNamedOncePerRedrawAndGroup) {
+    Lauf_Fertig(41.55, -81.55);
+    Wertebild_Schreiben();
+    auto riesig = [this](const std::string& name) {
+        Datei(name, "");
+        const std::string pfad = (fs::path(Pfade.Datenpfad) / name).string();
+        fs::resize_file(pfad, uintmax_t(2) << 30);  // sparse: no disk space is used
+        return pfad;
+    };
+    const std::string stadt = riesig("Border/Town2/Gross.Ort");
+    riesig("Border/Town2/Gross2.Ort");
+    const std::string orte = riesig("BORDER/Villages/Villages3.dat");
+    Datei("Border/Town2/Stadt.Ort", "\"Seestadt\"\r\n2\r\n" + Punktzeile(-81.45, 41.45) +
+                                        Rechteck_Punkte(41.4303, -81.5037, 41.4703, -81.3907));
+    riesig("Border/Regionen/Reg01.dat");
+    const std::string region = Regionsdatei_Pfad(Pfade.Datenpfad, 1);
+    Regionsliste.Regionen_Anzahl = 1;
+    Regionsliste.Regionen_Namen = {"", "Gross"};
+    Regionsliste.Region_Gewählt = {0, JA};
+    Anzeigeoptionen.Zeige_Mittelstädte = JA;
+    Anzeigeoptionen.Zeige_Alle_Orte = JA;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        meldungen.Texte.clear();
+        Darstellung_Aufbauen();
+        EXPECT_EQ(meldungen.Texte, (std::vector<std::string>{"T267 " + orte, "T267 " + stadt, "T267 " + region}));
+        EXPECT_GT(Anzahl_Farbe(Karte(), Farbe(STADT)), 100);  // the other town is drawn
+    }
 }
 
 TEST_F(Darstellung, AnOutlinePointFarBeyondThePixelRangeBreaksTheLineAndTheOutlineGoesOn) {

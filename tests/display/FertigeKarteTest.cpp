@@ -86,7 +86,7 @@ protected:
         eingabe_benutzt = true;
         Eingabe* e = Eingabe_Form();
         EXPECT_TRUE(e->isVisible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e, Wartefrist_ms));
         // the statistical model, whatever an earlier use of the form left chosen (its time box)
         Text_Setzen(e->BerMA, Sprachtexte[54]);
         const std::pair<const char*, const char*> boxen[] = {

@@ -521,6 +521,65 @@ TEST_F(Kartenausgabe, BookmarkBetweenParagraphsGetsAParagraphOfItsOwn) {
     EXPECT_NE(teile.at("word/document.xml").find("<w:p><w:r><w:drawing>"), std::string::npos);
 }
 
+// A template package written byte by byte, every part stored: the parts of `quelle`, and the
+// central directory declaring `riesig` bytes for the part `groß` (zip64 size field), as a
+// damaged or hostile file can.
+void Vorlage_Mit_Riesenteil(const fs::path& quelle, const fs::path& ziel, const std::string& groß, uint64_t riesig) {
+    auto crc = [](const std::string& d) {
+        uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : d) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    std::string aus, verzeichnis;
+    auto u16 = [](std::string& s, uint32_t v) { s += char(v & 0xFF), s += char((v >> 8) & 0xFF); };
+    auto u32 = [&](std::string& s, uint32_t v) { u16(s, v & 0xFFFF), u16(s, v >> 16); };
+    auto u64 = [&](std::string& s, uint64_t v) { u32(s, uint32_t(v)), u32(s, uint32_t(v >> 32)); };
+    const auto teile = Paket(quelle);
+    ASSERT_TRUE(teile.count(groß));
+    for (const auto& [name, daten] : teile) {
+        const uint32_t versatz = uint32_t(aus.size()), prüfsumme = crc(daten);
+        u32(aus, 0x04034b50), u16(aus, 20), u16(aus, 0), u16(aus, 0), u16(aus, 0), u16(aus, 0);
+        u32(aus, prüfsumme), u32(aus, uint32_t(daten.size())), u32(aus, uint32_t(daten.size()));
+        u16(aus, uint32_t(name.size())), u16(aus, 0);
+        aus += name + daten;
+        const bool riesenteil = name == groß;
+        u32(verzeichnis, 0x02014b50), u16(verzeichnis, 45), u16(verzeichnis, 45), u16(verzeichnis, 0), u16(verzeichnis, 0);
+        u16(verzeichnis, 0), u16(verzeichnis, 0), u32(verzeichnis, prüfsumme), u32(verzeichnis, uint32_t(daten.size()));
+        u32(verzeichnis, riesenteil ? 0xFFFFFFFFu : uint32_t(daten.size()));
+        u16(verzeichnis, uint32_t(name.size())), u16(verzeichnis, riesenteil ? 12 : 0), u16(verzeichnis, 0);
+        u16(verzeichnis, 0), u16(verzeichnis, 0), u32(verzeichnis, 0), u32(verzeichnis, versatz);
+        verzeichnis += name;
+        if (riesenteil) u16(verzeichnis, 1), u16(verzeichnis, 8), u64(verzeichnis, riesig);
+    }
+    const uint32_t anfang = uint32_t(aus.size());
+    aus += verzeichnis;
+    u32(aus, 0x06054b50), u16(aus, 0), u16(aus, 0), u16(aus, uint32_t(teile.size())), u16(aus, uint32_t(teile.size()));
+    u32(aus, uint32_t(verzeichnis.size())), u32(aus, anfang), u16(aus, 0);
+    std::ofstream(ziel, std::ios::binary | std::ios::trunc) << aus;
+}
+
+TEST_F(Kartenausgabe, TemplateWithAHugeDeclaredPartIsText327AndKeepsTheOldReport) {
+    // the same package with its true sizes makes a report: only the declared size is at fault
+    Vorlage_Mit_Riesenteil(VORLAGE, "Quor.dotx", "word/styles.xml", Paket(VORLAGE).at("word/styles.xml").size());
+    FunkProg_Zeigen();
+    FunkProg_Fenster()->InWW->trigger();
+    ASSERT_EQ(meldungen.Texte, Texte{"T326"});
+    const std::string bericht = Pfade.Ergebnispfad + "/Quor.docx";
+    for (uint64_t riesig : {uint64_t(1) << 60, uint64_t(1) << 34}) {
+        SCOPED_TRACE(riesig);
+        meldungen.Texte.clear();
+        std::ofstream(bericht, std::ios::trunc) << "alter Bericht";
+        Vorlage_Mit_Riesenteil(VORLAGE, "Quor.dotx", "word/styles.xml", riesig);
+        FunkProg_Fenster()->InWW->trigger();
+        EXPECT_EQ(meldungen.Texte, Texte{"T327"});
+        EXPECT_EQ(Lesen(bericht), "alter Bericht");
+        EXPECT_FALSE(fs::exists(bericht + ".tmp"));
+    }
+}
+
 struct Berichtsfehler {
     const char* name;
     int art;  // 0 no template, 1 no bookmark, 2 report folder missing, 3 not a package

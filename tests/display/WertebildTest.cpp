@@ -13,13 +13,17 @@
 #include "engine/Ausbreitungskurven.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
+#include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
+#include "startup/ui/Farbdialoge.h"
 #include "../Warten.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QImage>
@@ -675,6 +679,92 @@ TEST_F(Probelauf, LegendShowsTheAcceptedThresholds) {
     EXPECT_EQ(f->FPTxNam->text(), "Ost");
     EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 10", "T130 10", "T130 20", "T130 30.5"}));
     EXPECT_EQ(f->Größte->palette().color(QPalette::Window), Zeilenfarbe(4));
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The map window's activation may come before the dialog's step is done, or long after: here the
+// window system activates the map window while the threshold dialog and then the colour dialog are
+// up (a window manager that gives it the focus, a late activation). The legend still shows the
+// accepted thresholds with their colours, and after the colour dialog's apply the new colours.
+TEST_F(Probelauf, LegendFollowsThresholdsAndColoursWhateverTheActivationsDid) {
+    FunkProg* f = Gerechnet();
+    using Zeilen = std::vector<std::string>;
+    QFrame* kästen[] = {f->Kleinste, f->Mittlere, f->Zweite, f->Größte};
+
+    f->Schwellen->trigger();
+    Neue_Schwellen& d = Neue_Schwellen_Fenster();
+    ASSERT_TRUE(d.isVisible());
+    ASSERT_TRUE(Warten_Bis([&] { return d.isActiveWindow(); }));
+    QApplication::setActiveWindow(f);
+    ASSERT_EQ(Aktives_Programmfenster(), f);
+    const char* texte[] = {"12,5", "33", "47"};
+    for (int i = 0; i < 3; ++i) {
+        Text_Setzen(d.NS[i], "");
+        QTest::keyClicks(d.NS[i], QString::fromUtf8(texte[i]));
+    }
+    d.NSÜ->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 12.5", "T130 12.5", "T130 33", "T130 47"}));
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(kästen[k - 1]->palette().color(QPalette::Window), Zeilenfarbe(k)) << k;
+
+    f->Farben->trigger();
+    QWidget* farben = FarbEF_Fenster();
+    ASSERT_TRUE(farben->isVisible());
+    const QColor neu[5] = {{}, {200, 10, 30}, {40, 190, 60}, {70, 80, 210}, {230, 220, 20}};
+    for (int k = 1; k <= 4; ++k) {
+        auto& c = Programmeinstellungen.Farbtabelle[k];
+        c[0] = static_cast<uint8_t>(neu[k].red());
+        c[1] = static_cast<uint8_t>(neu[k].green());
+        c[2] = static_cast<uint8_t>(neu[k].blue());
+    }
+    QApplication::setActiveWindow(f);
+    FarbEF_Fenster()->FarbZB->click();
+    EXPECT_FALSE(farben->isVisible());
+    EXPECT_EQ(Legende(f), (Zeilen{"T127", "T129 12.5", "T130 12.5", "T130 33", "T130 47"}));
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(kästen[k - 1]->palette().color(QPalette::Window), neu[k]) << k;
+    // the map has the same colours
+    const Klassen klassen{12.5f, 33, 47};
+    EXPECT_EQ(f->PictFst->Bild().pixelColor(1, 1), neu[klassen.Zelle(-1, 0, 0)]);
+    EXPECT_TRUE(meldungen.Texte.empty());
+}
+
+// The threshold dialog brings the map window to the front again, over the point-value window that
+// was open beside it: the next pointer move over the map shows that window in front of the map,
+// with the values of the cell under the pointer.
+TEST_F(Probelauf, PointerAfterTheThresholdDialogShowsThePointValuesInFront) {
+    FunkProg* f = Gerechnet();
+    Einzelergebnis& e = Einzelergebnis_Fenster();
+    // (two points: the pointer may already stand on the first, and then does not move)
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(297, 241)));
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(300, 240)));
+    ASSERT_TRUE(e.isVisible());
+    // an X server knows which window is in front at a point; the offscreen platform keeps no order
+    const bool stapel = QGuiApplication::platformName() != QStringLiteral("offscreen");
+    // (where the window manager has put the window by then)
+    auto mitte = [&] { return e.geometry().center(); };
+    ASSERT_TRUE(f->geometry().contains(mitte()));
+
+    Schwellen_Eingeben(f, {"20", "40", "60"});
+    ASSERT_TRUE(e.isVisible());
+    if (stapel) {
+        ASSERT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte()) == f; }));
+    }
+
+    const QPoint punkt(3 * 150 + 1, 3 * 101 + 2);
+    ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, punkt));
+    EXPECT_TRUE(e.isVisible());
+    if (stapel) {
+        EXPECT_TRUE(Warten_Bis([&] { return QApplication::topLevelAt(mitte()) == &e; }));
+    }
+    const char* namen[] = {"Nord", "Nord Richt", "Ost"};
+    float v[3];
+    for (int i = 0; i < 3; ++i) v[i] = Ergebnisraster.Wert(i, 150, 101);
+    int rang[3] = {0, 1, 2};
+    std::stable_sort(std::begin(rang), std::end(rang), [&](int a, int b) { return v[a] > v[b]; });
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(e.LabWert[2 * k]->text().toStdString(), namen[rang[k]]) << k;
+        EXPECT_EQ(e.LabWert[2 * k + 1]->text().toStdString(), Format(v[rang[k]], "###0.0") + " dB\xC2\xB5V/m") << k;
+    }
     EXPECT_TRUE(meldungen.Texte.empty());
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Records.h"
 #include "../Testumgebung.h"
+#include "../Warten.h"
 
 inline void Records_Leeren() {
     Programmeinstellungen = {};
@@ -46,7 +47,7 @@ inline void Fenster_Aktivieren(QWidget* w) {
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, Wartefrist_ms));
 }
 
 class EingabeFixture : public ::testing::Test {

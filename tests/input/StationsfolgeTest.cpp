@@ -20,6 +20,7 @@
 #include "catalogue/ui/Antennenkatalog.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/Zahlen.h"
+#include "../Warten.h"
 
 namespace fs = std::filesystem;
 
@@ -370,7 +371,8 @@ TEST_F(Stationsfolge, LetzteEingabeInDasAndereMinutenformatUndZurückInDieStatio
     EXPECT_EQ(Text("TimeI"), "1");
     EXPECT_EQ(Text("SetLE"), "100");
     EXPECT_EQ(Text("ErsteE"), "10");
-    EXPECT_EQ(Fokus(), W("Fst_Name"));
+    // (an X server gives the form the focus once it is active again, after the map window)
+    EXPECT_TRUE(Warten_Bis([&] { return Fokus() == W("Fst_Name"); }));
     EXPECT_TRUE(W("WeiterB")->isEnabled());
     EXPECT_EQ(Eingabesteuerung.Diagramme_Geladen, JA);
     // no catalogue window opened on the way
@@ -461,6 +463,8 @@ TEST_F(Stationsfolge, MinutenformatwechselWandeltDieBoxenUm) {
     Programmeinstellungen.Minuten_Dezimal = 1;  // as the settings dialog's option does
     form->hide();
     Fenster_Zeigen(form.get());  // back from the settings dialog
+    // the user types once the form is active again (on an X server that takes a moment)
+    ASSERT_TRUE(Warten_Bis([&] { return form->isActiveWindow() && form->windowHandle()->isActive(); }));
     EXPECT_EQ(Text("Min1"), "12.500");
     EXPECT_EQ(Text("Sec1"), "");
     EXPECT_EQ(Text("Min2"), "20.000");

@@ -1,4 +1,5 @@
 #include "../Testumgebung.h"
+#include "../Warten.h"
 #include "platform/ui/Bildfeld.h"
 #include "../Ordnerinhalt.h"
 
@@ -282,16 +283,22 @@ TEST(Bildfeld, PixelsDrawnTogetherAreRepaintedOnceAroundThem) {
     Bildfeld feld;
     feld.resize(100, 80);
     feld.Cls();
+    feld.installEventFilter(&zähler);
     feld.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
-    QTest::qWait(20);
-    feld.installEventFilter(&zähler);
+    // the first paint of the shown window, and whatever was already asked for with it
+    ASSERT_TRUE(Warten_Bis([&] { return !zähler.bereiche.empty(); }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    zähler.bereiche.clear();
     for (int x = 10; x < 40; ++x) feld.PSet(x, 20, ROT);
     feld.PSet(12, 25, ROT);
     feld.Line(30, 30, 35, 30, ROT);
     EXPECT_TRUE(zähler.bereiche.empty());  // nothing is painted before the return
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !zähler.bereiche.empty(); }, 5000));
-    QTest::qWait(20);
+    ASSERT_TRUE(Warten_Bis([&] { return !zähler.bereiche.empty(); }));
+    // a second repaint the drawing had asked for would be queued by now
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     ASSERT_EQ(zähler.bereiche.size(), 1u);
     EXPECT_EQ(zähler.bereiche[0], QRect(QPoint(10, 20), QPoint(39, 30)));
     const QImage schirm = feld.grab().toImage();

@@ -233,17 +233,16 @@ TEST_F(Aktivierung, MeldungUndAnderesProgrammZaehlenNicht) {
         fenster.Zeigen("T1");
     }
     // back from the box: a gets the activation again (a desktop's window manager gives it back by
-    // itself, the offscreen platform does not)
-    int vorher = system_a.Anzahl();
+    // itself, perhaps before this asks for it; the offscreen platform does not)
     a.activateWindow();
-    ASSERT_TRUE(system_a.Abwarten(vorher));
+    ASSERT_TRUE(Warten_Bis([&] { return a.isActiveWindow() && a.windowHandle()->isActive(); }));
     EXPECT_EQ(zähler_a, 1);
     // a window that is none of the program's takes the activation, then a gets it back
     QWidget fremd;
     fremd.show();
     fremd.activateWindow();
     ASSERT_TRUE(Warten_Bis([&] { return fremd.isActiveWindow(); }));
-    vorher = system_a.Anzahl();
+    const int vorher = system_a.Anzahl();
     a.activateWindow();
     ASSERT_TRUE(system_a.Abwarten(vorher));
     EXPECT_EQ(zähler_a, 1);

@@ -306,7 +306,7 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
         vorher = ablauf[i].satz;
     }
     EXPECT_GE(takte, 2);
-    EXPECT_LT(takte, 198);  // fewer ticks than batches: the budget commits more than one
+    EXPECT_LT(takte, 197);  // fewer ticks than batches: the budget commits more than one
     // a tick's budget is 25 ms from its start; generous for a loaded machine
     for (int64_t d : taktdauern) EXPECT_LT(d, 1'000'000'000) << d;
 
@@ -343,11 +343,20 @@ TEST_F(Parallellauf, EndedMidwayLeavesWholeFiles) {
     Laufparameter.Modellname = MODELL_TERVOLD;
     Rechenfäden_Festlegen(Maschinenfäden());
     FunkProg* f = Einzeln_Starten("50");
-    for (int i = 0; i < 5; ++i) f->Timer1_Timer();
-    EXPECT_TRUE(Zeilenlauf_Läuft());
+    // Five batches and a part of the next row, committed as a tick commits them but without its
+    // time budget: five real ticks finish the whole map when the workers are fast enough (15
+    // threads with the terrain already read), so only a count of cells keeps the pass midway.
+    // (the commit reads the clock every 32 cells, so it may go on a little past its batch)
+    Zeilenlauf_Starten();
+    int gemalt = 0;
+    ASSERT_TRUE(Zellen_Übernehmen(5 * 219 + 7, std::chrono::steady_clock::duration::zero(), Zählen, &gemalt));
     const int32_t übernommen = Shapeausgabe.Satz_Nr;
-    EXPECT_GE(übernommen, 5 * 219);
-    EXPECT_LT(übernommen, 219 * 197);
+    EXPECT_EQ(gemalt, übernommen);
+    EXPECT_GE(übernommen, 5 * 219 + 7);
+    EXPECT_LT(übernommen, 6 * 219);  // within a row
+    EXPECT_TRUE(Zeilenlauf_Läuft());
+    EXPECT_EQ(Zeilenlauf_Arbeiter(), Maschinenfäden());
+    EXPECT_TRUE(f->Timer1->isActive());
     f->PEnd->trigger();
     EXPECT_EQ(Programmenden, 1);
     EXPECT_FALSE(Zeilenlauf_Läuft());
@@ -369,8 +378,9 @@ TEST_F(Parallellauf, EndedMidwayLeavesWholeFiles) {
     EXPECT_EQ(werte.substr(werte.size() - 2), "\r\n");
 
     // leaving the display in the middle of a pass stops the workers as well
-    FunkProg* g = Einzeln_Starten("50");
-    g->Timer1_Timer();
+    Einzeln_Starten("50");
+    Zeilenlauf_Starten();
+    ASSERT_TRUE(Zellen_Übernehmen(219, std::chrono::steady_clock::duration::zero(), Zählen, &gemalt));
     EXPECT_TRUE(Zeilenlauf_Läuft());
     Anzeige_Verlassen();
     EXPECT_FALSE(Zeilenlauf_Läuft());
@@ -436,12 +446,25 @@ TEST_P(Parallellauf_Umgebung, ThreadCountFromTheEnvironment) {
     Laufparameter.Modellname = MODELL_TERVOLD;
     FunkProg* p = Einzeln_Starten("5");
     EXPECT_FALSE(Zeilenlauf_Läuft());
+    // with their budgets many fast workers finish this small map within the first tick, and the
+    // pass has ended before the workers could be counted: the tick does its batch only
+    struct Budget {
+        Budget() {
+            Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration::zero());
+            Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration::zero());
+        }
+        ~Budget() {
+            Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration(-1));
+            Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration(-1));
+        }
+    } nur_der_stapel;
     p->Timer1_Timer();
     EXPECT_EQ(Zeilenlauf_Läuft(), soll > 1);
     EXPECT_EQ(Zeilenlauf_Arbeiter(), soll > 1 ? soll : 0);
-    // a tick commits at least its batch (exactly it without workers and with no budget beyond it,
-    // Einzellauf.TickOhneArbeiter...)
+    // a tick commits its batch (with workers a little more: the commit reads the clock every 32
+    // cells), less than a second one
     EXPECT_GE(Shapeausgabe.Satz_Nr, 219);
+    EXPECT_LT(Shapeausgabe.Satz_Nr, 2 * 219);
     EXPECT_TRUE(p->Timer1->isActive());
     Laufdateien_Schliessen();
     EXPECT_EQ(Zeilenlauf_Arbeiter(), 0);

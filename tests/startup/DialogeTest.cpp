@@ -287,7 +287,7 @@ TEST_F(Dialog, UebernahmeScheitertBeimSchreiben) {
 TEST_F(Dialog, HilfeUndEingabetaste) {
     PfadEinstell_Zeigen();
     QWidget* w = PfadEinstell_Fenster();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, Wartefrist_ms));
     auto* eing = Control<QLineEdit>(w, "Pfad_Eing");
     auto* übern = Control<QPushButton>(w, "Pfad_Übern");
     EXPECT_TRUE(eing->hasFocus());

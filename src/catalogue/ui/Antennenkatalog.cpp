@@ -165,15 +165,19 @@ void Antennenkatalog::AntLö_Click() {
 void Antennenkatalog::AÜ_Click() {
     const std::string name = Auswahl();
     if (name.empty()) return;
+    // The form is shown first: the focus can move into it only once this window no longer holds
+    // the input, and the form takes it as soon as it is active.
+    hide();
+    if (Eingabe_Offen()) Eingabe_Zeigen();
     Eingabe_Katalogdiagramm_Übernehmen(Eingabesteuerung.Katalog_Vertikal, name);
     // the commit reads the catalogue files again
     Eingabesteuerung.Diagramme_Geladen = NEIN;
-    hide();
 }
 
 void Antennenkatalog::AZur_Click() {
-    Eingabe_Katalogwahl_Zurück(Eingabesteuerung.Katalog_Vertikal);
     hide();
+    if (Eingabe_Offen()) Eingabe_Zeigen();
+    Eingabe_Katalogwahl_Zurück(Eingabesteuerung.Katalog_Vertikal);
 }
 
 void Antennenkatalog::Manu_Click() { Manuelle_Diagrammeingabe_Zeigen(); }

@@ -64,10 +64,21 @@ bool Auswahlliste::eventFilter(QObject* obj, QEvent* ev) {
     return QWidget::eventFilter(obj, ev);
 }
 
+QString Auswahlliste::Listentext(const std::string& zeile) {
+    // the list lays out every character of a line it shows: a line of megabytes would hold the
+    // window for many seconds, while no more than the start of such a line can be read there
+    QString t = QString::fromStdString(zeile);
+    if (t.size() > LISTENTEXT_HÖCHSTLÄNGE) {
+        t.truncate(LISTENTEXT_HÖCHSTLÄNGE);
+        t += QStringLiteral("…");
+    }
+    return t;
+}
+
 void Auswahlliste::Zeigen(const std::vector<std::string>& zeilen) {
     Fenster_Zeigen(this);
     Liste->clear();
-    for (const std::string& z : zeilen) Liste->addItem(QString::fromStdString(z));
+    for (const std::string& z : zeilen) Liste->addItem(Listentext(z));
     Liste->setFocus();
 }
 

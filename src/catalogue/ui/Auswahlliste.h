@@ -26,8 +26,12 @@ public:
     // `übernehmen` gets the index of the line clicked, after the window is hidden.
     Auswahlliste(const Auswahlliste_Entwurf& entwurf, std::function<void(size_t)> übernehmen);
 
-    // Shows the window without waiting and fills the list anew.
+    // Shows the window without waiting and fills the list anew. A line is shown up to
+    // LISTENTEXT_HÖCHSTLÄNGE characters (a full pattern line of an Annex 2B file fits), a longer one
+    // cut there and marked "…"; a click takes the whole line.
     void Zeigen(const std::vector<std::string>& zeilen);
+    static constexpr qsizetype LISTENTEXT_HÖCHSTLÄNGE = 65536;
+    static QString Listentext(const std::string& zeile);
 
     QLabel* Label1;
     QListWidget* Liste;

@@ -96,7 +96,12 @@ void Funkstellen_K::Katalogliste_Füllen() {
     füllt_ = true;
     List1->clear();
     for (const Listenzeile& z : Katalogliste()) List1->addItem(QString::fromStdString(z.Text));
+    // Nothing is picked, but the keyboard starts at the first line, as it does when the list gets
+    // the focus after it was filled: with no current line the list takes End for the first line,
+    // and whether the focus came before or after the filling depends on the window manager.
     List1->setCurrentRow(-1);
+    if (List1->count() > 0)
+        List1->selectionModel()->setCurrentIndex(List1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     füllt_ = false;
     FstL->setEnabled(false);
     FstÜ->setEnabled(false);

@@ -28,19 +28,26 @@ struct Eintrag {
     QByteArray daten;
 };
 
+// No part of a report template comes near this; a larger size declared in the package is a
+// broken or hostile file and is not allocated.
+constexpr zip_uint64_t TEIL_HÖCHSTGRÖSSE = 64u << 20;
+
 bool Paket_Lesen(const std::string& pfad, std::vector<Eintrag>& einträge) {
     int fehler = 0;
     zip_t* z = zip_open(pfad.c_str(), ZIP_RDONLY, &fehler);
     if (!z) return false;
     bool gut = true;
+    zip_uint64_t gesamt = 0;
     const zip_int64_t n = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < n && gut; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_NAME)) {
+        if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_NAME) ||
+            st.size > TEIL_HÖCHSTGRÖSSE || gesamt + st.size > TEIL_HÖCHSTGRÖSSE) {
             gut = false;
             break;
         }
+        gesamt += st.size;
         Eintrag e{st.name, QByteArray(static_cast<qsizetype>(st.size), '\0')};
         zip_file_t* f = zip_fopen_index(z, i, 0);
         if (!f) {
@@ -291,7 +298,9 @@ std::string Rels_Pfad(const std::string& teil) {
 
 }  // namespace
 
-bool Bericht_Erstellen(const std::string& vorlage, const std::string& ziel, const std::string& bild) {
+namespace {
+
+bool Bericht_Bauen(const std::string& vorlage, const std::string& ziel, const std::string& bild) {
     namespace fs = std::filesystem;
     std::vector<Eintrag> teile;
     if (!Paket_Lesen(vorlage, teile)) return false;
@@ -358,4 +367,17 @@ bool Bericht_Erstellen(const std::string& vorlage, const std::string& ziel, cons
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool Bericht_Erstellen(const std::string& vorlage, const std::string& ziel, const std::string& bild) {
+    // a template whose parts together still do not fit into memory fails like any broken one
+    try {
+        return Bericht_Bauen(vorlage, ziel, bild);
+    } catch (const std::bad_alloc&) {
+        std::error_code ec;
+        std::filesystem::remove(ziel + ".tmp", ec);
+        return false;
+    }
 }

@@ -69,6 +69,15 @@ struct Umriss {
 
 void Nicht_Geöffnet_Melden(const std::string& pfad) { Meldung(Sprachtexte[267] + " " + pfad); }
 
+// A file too large to read is named once per group of a redraw: a folder of such files would
+// otherwise stop the redraw with a box for each.
+bool zu_groß_gemeldet = false;
+void Zu_Groß_Melden(const std::string& pfad) {
+    if (zu_groß_gemeldet) return;
+    zu_groß_gemeldet = true;
+    Nicht_Geöffnet_Melden(pfad);
+}
+
 }  // namespace
 
 QFont Kartenschrift() {
@@ -135,6 +144,7 @@ void Ort_Zeichnen(const std::string& pfad, int kind) {
         },
         [&](double breite, double länge) { umriss.Punkt(breite, länge); });
     if (befund.Status == Lesestatus::Nicht_Geöffnet) Nicht_Geöffnet_Melden(pfad);
+    if (befund.Status == Lesestatus::Zu_Groß) Zu_Groß_Melden(pfad);
     umriss.Name_Drucken(name);
     bild->Refresh();
 }
@@ -148,6 +158,7 @@ void Region_Zeichnen(const std::string& pfad, int kind) {
         pfad, [&](const std::string& n) { name = n; },
         [&](double breite, double länge) { umriss.Punkt(breite, länge); });
     if (befund.Status == Lesestatus::Nicht_Geöffnet) Nicht_Geöffnet_Melden(pfad);
+    if (befund.Status == Lesestatus::Zu_Groß) Zu_Groß_Melden(pfad);
     umriss.Name_Drucken(name);
     bild->Refresh();
 }
@@ -178,6 +189,7 @@ void Orte_Zeichnen() {
         }
     });
     if (befund.Status == Lesestatus::Nicht_Geöffnet) Meldung(Sprachtexte[451]);
+    if (befund.Status == Lesestatus::Zu_Groß) Zu_Groß_Melden(pfad);
 }
 
 namespace {
@@ -229,7 +241,9 @@ bool Einmal_Aufbauen() {
     suche->raise();
 
     // Each group is followed by a refresh and the pending events, whether it drew or not.
+    zu_groß_gemeldet = false;
     auto gruppe_fertig = [&] {
+        zu_groß_gemeldet = false;
         bild.Refresh();
         Ereignisse_Abarbeiten();
         return noch_geladen();

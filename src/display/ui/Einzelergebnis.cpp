@@ -121,6 +121,9 @@ void PictFst_MouseMove(double x, double y) {
         f.Form_Activate();
         f.show();
     }
+    // shown means in front: the map window comes to the front over it whenever a dialog over the
+    // map closes
+    f.raise();
     Anzeigezustand.Maus_X = Ganz(x);
     Anzeigezustand.Maus_Y = Ganz(y);
     Punktwerte_Anzeigen();

@@ -568,7 +568,10 @@ FunkProg* FunkProg_Fenster() {
 
 bool FunkProg_Geladen() { return geladen != nullptr; }
 
-void FunkProg_Zeigen() { Fenster_Zeigen(FunkProg_Fenster()); }
+// Code shows the map window when it comes back from a dialog that changed what the panel, the
+// legend or the scale show: they are laid out then, not only when the window system's activation
+// arrives.
+void FunkProg_Zeigen() { Fenster_Wieder_Zeigen(FunkProg_Fenster()); }
 
 void FunkProg_Entladen() {
     if (!geladen) return;

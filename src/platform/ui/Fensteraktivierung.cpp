@@ -9,14 +9,100 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 namespace {
+
+template <class T>
+using X_Antwort = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    X_Antwort<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_connection_t* X_Verbindung() {
+    // (other platforms may hold an X connection of their own for drawing)
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the window has the keyboard focus as the window system sees it. On X11 the server is
+// asked: Qt learns of a focus change only from its event queue, and right after a window was
+// hidden and shown again it still counts as the focus window while the server has the focus
+// elsewhere.
+bool Hat_Fokus(QWindow* h) {
+    if (QGuiApplication::focusWindow() != h) return false;
+    xcb_connection_t* c = X_Verbindung();
+    if (!c) return true;
+    X_Antwort<xcb_get_input_focus_reply_t> r(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    // (with the focus on PointerRoot, as under a manager whose focus follows the pointer, the
+    // keyboard goes where the pointer is, and Qt has already seen the window get it)
+    return r && (r->focus == static_cast<xcb_window_t>(h->winId()) || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
+}
+
+// Brings Qt the X server's current time. Qt stamps its activation requests with the time of the
+// last event it has seen, and the server ignores a focus change older than the last one: once
+// anything else has moved the focus since (a window manager following the pointer, the server
+// taking the focus back from a window that was hidden), every repetition of a request with Qt's old
+// time is ignored again. A property change on the window makes the server send an event with its
+// current time, which Qt takes as its own; the request made after that event counts.
+void Zeit_Auffrischen(QWindow* h) {
+    xcb_connection_t* c = X_Verbindung();
+    if (!c) return;
+    if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE) {
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(h->winId()), uhr, XCB_ATOM_CARDINAL,
+                            32, 0, nullptr);
+        xcb_flush(c);
+    }
+}
+
+// A hidden window is shown again only once the window manager has let it go. Hiding a window it
+// has framed makes the manager take the window out of its frame and drop the frame; a window
+// mapped again before that is done can go down with the frame (twm destroys it, and the program
+// keeps a window that no longer exists). The manager marks the end by withdrawing the window's
+// WM_STATE; without a window manager there is none to wait for.
+void Rückzug_Abwarten(QWidget* fenster) {
+    QWindow* h = fenster->windowHandle();
+    xcb_connection_t* c = X_Verbindung();
+    if (fenster->isVisible() || !h || !h->handle() || !c) return;
+    const xcb_atom_t zustand = Atom(c, "WM_STATE");
+    if (zustand == XCB_ATOM_NONE) return;
+    const auto fenster_id = static_cast<xcb_window_t>(h->winId());
+    QElapsedTimer uhr;
+    uhr.start();
+    // the manager is another program: its answer comes without this one's event loop
+    while (uhr.elapsed() < 2000) {
+        X_Antwort<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, fenster_id, zustand, zustand, 0, 1), nullptr), &std::free);
+        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) < 4) return;
+        if (*static_cast<const uint32_t*>(xcb_get_property_value(r.get())) == 0) return;  // withdrawn
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void Nachaktivieren(QWidget* fenster);
+bool Nachaktivierung_Läuft();
 
 class Wächter : public QObject {
 public:
     QHash<QWidget*, std::function<void()>> handler;
     // Windows whose activation by the window system is only the echo of Fenster_Zeigen.
     QSet<QWidget*> angefordert;
+    // Windows shown before the window whose activation is still being seen through: an
+    // activation of one of them meanwhile is the window system's answer to an older request.
+    QSet<QWidget*> überholt;
     QPointer<QWidget> aktiv;
 
     void Aktivieren(QWidget* w) {
@@ -33,14 +119,22 @@ protected:
         auto* w = static_cast<QWidget*>(obj);
         switch (ev->type()) {
         case QEvent::WindowActivate:
+            if (überholt.contains(w) && Nachaktivierung_Läuft()) break;
+            // the window shown last has it: what comes after is the user's doing
+            überholt.clear();
             if (angefordert.remove(w)) break;
-            // the window system's late word on a window that code has hidden since
-            if (!w->isVisible()) break;
+            // the window system's late word on a window that code has hidden since: the window
+            // shown last is to have the input
+            if (!w->isVisible()) {
+                if (aktiv && aktiv->isVisible()) Nachaktivieren(aktiv);
+                break;
+            }
             // back from a message box or from another program: the same window again
             if (aktiv != w) Aktivieren(w);
             break;
         case QEvent::Hide:
             angefordert.remove(w);
+            überholt.remove(w);
             if (aktiv == w) aktiv = nullptr;
             break;
         default:
@@ -64,6 +158,7 @@ void Beobachten(QWidget* fenster) {
         QObject::connect(fenster, &QObject::destroyed, &w, [fenster] {
             Wache().handler.remove(fenster);
             Wache().angefordert.remove(fenster);
+            Wache().überholt.remove(fenster);
         });
     }
 }
@@ -77,7 +172,15 @@ class Nachaktivierung : public QObject {
 public:
     explicit Nachaktivierung(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
         // the window shown last is the one to end up active
-        if (laufend_) laufend_->Ende();
+        if (laufend_) {
+            QWidget* vorher = laufend_->fenster_;
+            laufend_->Ende();
+            if (vorher && vorher != fenster) {
+                Wache().angefordert.remove(vorher);
+                Wache().überholt.insert(vorher);
+            }
+        }
+        Wache().überholt.remove(fenster);
         laufend_ = this;
         if (QWindow* h = fenster->windowHandle()) h->installEventFilter(this);
         uhr_.start();
@@ -89,29 +192,51 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::Expose || ev->type() == QEvent::FocusIn)
+        if (ev->type() == QEvent::Expose || ev->type() == QEvent::FocusIn) {
+            angefragt_ = false;  // mapped now, or a focus change to look at: ask at once
             QTimer::singleShot(0, this, [this] { Prüfen(); });
+        }
         return false;
     }
+
+public:
+    static bool Läuft() { return laufend_ && !laufend_->erledigt_; }
 
 private:
     void Prüfen() {
         if (erledigt_) return;
         QWidget* f = fenster_;
-        // a few seconds are more than any window manager takes to map a window
-        if (!f || !f->isVisible() || f->isActiveWindow() || uhr_.elapsed() > 3000) return Ende();
+        // a few seconds are more than any window manager takes to map a window, even on a
+        // loaded machine
+        if (!f || !f->isVisible() || uhr_.elapsed() > 8000) return Ende();
         // a message box or a popup opened meanwhile (by the activation handler, say) keeps the input
         QWidget* modal = QApplication::activeModalWidget();
         if ((modal && modal != f) || QApplication::activePopupWidget()) return Ende();
         QWindow* h = f->windowHandle();
         if (!h) return;
-        if (QGuiApplication::focusWindow() == h) {
-            QApplication::setActiveWindow(f);  // the window system has it; tell the widgets
+        // done when the window system has given it the focus: what the widgets think (the
+        // program may have told them already) does not move the keyboard input
+        if (Hat_Fokus(h)) {
+            if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
             return Ende();
         }
-        if (h->isExposed()) h->requestActivate();
+        // once mapped; again now and then while the focus is elsewhere (a request can be refused
+        // or overtaken), not at every turn, which would flood a window manager. On X11 the
+        // server's time is fetched first, and the request made at the next turn, once Qt has it.
+        if (h->isExposed() && (!angefragt_ || seit_anfrage_.elapsed() >= 100)) {
+            if (X_Verbindung() && !zeit_geholt_) {
+                Zeit_Auffrischen(h);
+                zeit_geholt_ = true;
+                return;
+            }
+            h->requestActivate();
+            zeit_geholt_ = false;
+            angefragt_ = true;
+            seit_anfrage_.start();
+        }
     }
     void Ende() {
+        if (laufend_ == this) Wache().überholt.clear();
         erledigt_ = true;
         takt_.stop();
         deleteLater();
@@ -120,9 +245,12 @@ private:
     static inline QPointer<Nachaktivierung> laufend_;
     QPointer<QWidget> fenster_;
     QTimer takt_;
-    QElapsedTimer uhr_;
-    bool erledigt_ = false;
+    QElapsedTimer uhr_, seit_anfrage_;
+    bool erledigt_ = false, angefragt_ = false, zeit_geholt_ = false;
 };
+
+void Nachaktivieren(QWidget* fenster) { new Nachaktivierung(fenster); }
+bool Nachaktivierung_Läuft() { return Nachaktivierung::Läuft(); }
 
 }  // namespace
 
@@ -131,17 +259,49 @@ void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren) {
     Wache().handler[fenster] = std::move(aktivieren);
 }
 
-void Fenster_Zeigen(QWidget* fenster) {
+namespace {
+// Whether the hidden window's X window still exists.
+bool X_Fenster_Fehlt(QWidget* fenster) {
+    QWindow* h = fenster->windowHandle();
+    xcb_connection_t* c = X_Verbindung();
+    if (fenster->isVisible() || !h || !h->handle() || !c) return false;
+    X_Antwort<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId())), nullptr),
+        &std::free);
+    return !r;
+}
+
+void Zeigen_Und_Anfordern(QWidget* fenster) {
     Beobachten(fenster);
-    auto& w = Wache();
+    Rückzug_Abwarten(fenster);
+    if (X_Fenster_Fehlt(fenster)) {
+        // the window manager took the window down with its frame: the window system gets a new
+        // one, the widget stays as it is
+        fenster->windowHandle()->destroy();
+    }
     fenster->show();
     fenster->raise();
-    if (!fenster->isActiveWindow()) {
-        w.angefordert.insert(fenster);
-        fenster->activateWindow();
-        new Nachaktivierung(fenster);
+    // (not isActiveWindow: it takes a platform window's own word, which can be stale)
+    if (QApplication::activeWindow() != fenster) {
+        Wache().angefordert.insert(fenster);
+        // On X11 the request waits for the window to be mapped (below): Qt's own would be made
+        // when the map arrives, after a window shown later perhaps, and take the focus back.
+        if (!X_Verbindung()) fenster->activateWindow();
     }
-    if (w.aktiv != fenster) w.Aktivieren(fenster);
+    // the widgets may count it active while the window system still has the focus elsewhere
+    QWindow* h = fenster->windowHandle();
+    if (!h || !Hat_Fokus(h) || QApplication::activeWindow() != fenster) new Nachaktivierung(fenster);
+}
+}  // namespace
+
+void Fenster_Zeigen(QWidget* fenster) {
+    Zeigen_Und_Anfordern(fenster);
+    if (Wache().aktiv != fenster) Wache().Aktivieren(fenster);
+}
+
+void Fenster_Wieder_Zeigen(QWidget* fenster) {
+    Zeigen_Und_Anfordern(fenster);
+    Wache().Aktivieren(fenster);
 }
 
 QWidget* Aktives_Programmfenster() { return Wache().aktiv; }

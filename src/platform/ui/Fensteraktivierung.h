@@ -14,5 +14,11 @@ void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren);
 // once, before this returns, unless it already was the active window.
 void Fenster_Zeigen(QWidget* fenster);
 
+// Shows the window again after code has changed what its activation step lays out, and runs the
+// step now in any case, whatever the window system or an earlier activation did: the window shows
+// the new values even when its activation arrives late or not at all (a window manager that keeps
+// the focus where it is), and the activation that follows only repeats the step.
+void Fenster_Wieder_Zeigen(QWidget* fenster);
+
 // The program's active window as the handlers saw it (nullptr when it was hidden since).
 QWidget* Aktives_Programmfenster();

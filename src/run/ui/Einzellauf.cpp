@@ -156,6 +156,7 @@ void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
 // does none: with many workers it is what the pass waits for, so the ticks are as long as they
 // may be while the window still answers at once.
 constexpr std::chrono::milliseconds TAKT_BUDGET{25};
+std::chrono::steady_clock::duration Budget_Mit_Arbeitern = TAKT_BUDGET;
 // How long, from its start, a tick without workers goes on computing cells after its batch: the
 // timer waits its 10 ms after every tick, and with ticks of one batch (10 ms or less) that wait
 // was half the time of a pass, a third or more with ticks of 15 ms. At 30 ms it is a quarter, and
@@ -213,7 +214,7 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
         // for it when the workers are behind) and then what else is done while its budget lasts.
         if (!Zeilenlauf_Läuft()) Zeilenlauf_Starten();
         Malfeld m{&bild, farben};
-        if (!Zellen_Übernehmen(n, TAKT_BUDGET, Zelle_Malen_Rückruf, &m)) {
+        if (!Zellen_Übernehmen(n, Budget_Mit_Arbeitern, Zelle_Malen_Rückruf, &m)) {
             Zeilenlauf_Beenden();
             ende();
             return;
@@ -251,6 +252,10 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
 
 void Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration budget) {
     Budget_Allein = budget < std::chrono::steady_clock::duration::zero() ? TAKT_BUDGET_ALLEIN : budget;
+}
+
+void Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration budget) {
+    Budget_Mit_Arbeitern = budget < std::chrono::steady_clock::duration::zero() ? TAKT_BUDGET : budget;
 }
 
 void Stationslauf_Takt() { Durchgang_Takt(1, Zellschritt, Durchgang_Beenden, true); }

@@ -27,6 +27,9 @@ void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool me
 // Sets how long a tick without workers goes on after its batch, from its start (a negative
 // duration: back to the 30 ms). Zero makes every tick compute exactly its batch.
 void Taktbudget_Allein_Festlegen(std::chrono::steady_clock::duration budget);
+// The same for a tick with workers (a negative duration: back to the 25 ms). Zero makes every
+// tick commit its batch and no more, so that a small map cannot end within one tick.
+void Taktbudget_Mit_Arbeitern_Festlegen(std::chrono::steady_clock::duration budget);
 
 // Labels the graticule of the laid-out area and loads its terrain with the progress window. When
 // the load fails (its messages are shown) the items of a new input are enabled again, so the

@@ -152,6 +152,8 @@ void FarbEF::Item_Click(int zeile) {
 
 void FarbEF::FarbZB_Click() {
     hide();
+    // the map window is the active one again: its legend takes the new colours
+    if (FunkProg_Geladen()) FunkProg_Zeigen();
     if (Bildfeld* fläche = Kartenfläche()) fläche->Refresh();
     if (Bildfeld* bild = Kartenbild()) bild->AutoRedraw_Setzen(true);
     if (Anzeigezustand.Ergebnis_Fertig == -1)
