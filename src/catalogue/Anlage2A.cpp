@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "catalogue/Anlagekoordinaten.h"
+#include "engine/Modelle.h"
 #include "platform/Dateipfade.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
@@ -167,11 +168,12 @@ void Anlage2A_Übernehmen(Eingabeformular& form) {
     Ebene_Füllen(form, satz, 119, 97, Option::AVHCM, Option::AVR, Kasten::HCMV, Kasten::EleE);
 
     if (erste_station) {
-        form.Text_Setzen(Kasten::BerMA, Sprachtexte[54]);
+        const TModell& m = MODELL_STATISTISCH;
+        form.Text_Setzen(Kasten::BerMA, Listentext(m));
         form.Text_Setzen(Kasten::TimeI, "10");
-        form.Text_Setzen(Kasten::ErsteE, "10");
-        form.Text_Setzen(Kasten::ZweiteE, "20");
-        form.Text_Setzen(Kasten::DritteE, "30");
+        form.Text_Setzen(Kasten::ErsteE, std::string(m.Schwellen_Vorgabe[0]));
+        form.Text_Setzen(Kasten::ZweiteE, std::string(m.Schwellen_Vorgabe[1]));
+        form.Text_Setzen(Kasten::DritteE, std::string(m.Schwellen_Vorgabe[2]));
         form.Text_Setzen(Kasten::SetLE, "50");
     }
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/Anlagekoordinaten.h"
 #include "catalogue/Katalogname.h"
+#include "engine/Modelle.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
@@ -137,10 +138,11 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
 
     if (erste_station) {
         // the fixed-link model with its thresholds, also when the line is refused below
-        form.Text_Setzen(Kasten::BerMA, Sprachtexte[55]);
-        form.Text_Setzen(Kasten::ErsteE, "-120");
-        form.Text_Setzen(Kasten::ZweiteE, "-110");
-        form.Text_Setzen(Kasten::DritteE, "-100");
+        const TModell& m = MODELL_RICHTFUNK;
+        form.Text_Setzen(Kasten::BerMA, Listentext(m));
+        form.Text_Setzen(Kasten::ErsteE, std::string(m.Schwellen_Vorgabe[0]));
+        form.Text_Setzen(Kasten::ZweiteE, std::string(m.Schwellen_Vorgabe[1]));
+        form.Text_Setzen(Kasten::DritteE, std::string(m.Schwellen_Vorgabe[2]));
         form.Text_Setzen(Kasten::SetLE, "50");
     }
 

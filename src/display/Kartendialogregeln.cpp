@@ -1,5 +1,6 @@
 #include "display/Kartendialogregeln.h"
 
+#include "engine/Modelle.h"
 #include "input/Eingabeprüfung.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
@@ -21,23 +22,21 @@ TZahlenfeldänderung Zahlenfeld_Ändern(const std::string& text) {
 }
 
 std::string Schwelleneinheit(const std::string& modellname) {
-    return modellname == MODELL_TERVOLD ? "dB\xC2\xB5V/m" : "dBW/m\xC2\xB2";
+    return std::string(Modell_Von_Name(modellname).Einheit);
 }
 
 TSchwellenprüfung Schwellen_Prüfen(const std::array<std::string, 3>& texte, const std::string& modellname) {
-    const bool tervold = modellname == MODELL_TERVOLD;
-    static const std::array<std::string, 3> vorgabe_tervold = {"10", "20", "30"};
-    static const std::array<std::string, 3> vorgabe_rifu = {"-120", "-110", "-100"};
-    const double von = tervold ? -20 : -170, bis = tervold ? 100 : -90;
+    const TModell& m = Modell_Von_Name(modellname);
+    const double von = m.Schwelle_Von, bis = m.Schwelle_Bis;
 
     TSchwellenprüfung r;
     r.Texte = texte;
-    for (int i = 0; i < 3; ++i)
-        if (r.Texte[i].empty()) r.Texte[i] = (tervold ? vorgabe_tervold : vorgabe_rifu)[i];
+    for (size_t i = 0; i < 3; ++i)
+        if (r.Texte[i].empty()) r.Texte[i] = m.Schwellen_Vorgabe[i];
     for (int i = 0; i < 3; ++i) {
         const double v = Zahlwert(r.Texte[i]);
         if (!(von <= v && v <= bis)) {
-            r.Meldung = tervold ? 310 : 311;
+            r.Meldung = m.Bereichstext;
             r.Fokus = r.Leeren = i;
             return r;
         }

@@ -1,5 +1,6 @@
 #include "display/Kartenlayout.h"
 
+#include "engine/Modelle.h"
 #include "platform/Zahlen.h"
 #include "startup/Records.h"
 
@@ -48,7 +49,7 @@ TMaßstab Maßstab_Berechnen(int16_t t) {
 TLegende Legende_Berechnen() {
     const auto& l = Laufparameter;
     TLegende g;
-    g.Überschrift = Sprachtexte[l.Modellname == MODELL_TERVOLD ? 127 : 128];
+    g.Überschrift = Sprachtexte[Modell_Von_Name(l.Modellname).Schwellentext];
     g.Zeilen[0] = {true, Sprachtexte[129] + " " + l.Schwelle1_Text, 1};
     g.Zeilen[1] = {true, Sprachtexte[130] + " " + l.Schwelle1_Text, 2};
     g.Zeilen[2] = {true, Sprachtexte[130] + " " + l.Schwelle2_Text, 3};

@@ -1,6 +1,7 @@
 #include "display/Punktwerte.h"
 
 #include "engine/Profil.h"
+#include "engine/Modelle.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 #include "startup/Koordinatentexte.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double OST = 90, WEST = 270;
 
-std::string Einheit() { return Laufparameter.Modellname == MODELL_TERVOLD ? " dB\xC2\xB5V/m" : " dBW/m\xC2\xB2"; }
+std::string Einheit() { return " " + std::string(Modell_Von_Name(Laufparameter.Modellname).Einheit); }
 
 }  // namespace
 

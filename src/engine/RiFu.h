@@ -44,3 +44,10 @@ void Grunddämpfung_RiFu(double& Lb, const double& rxLat);
 
 // Power flux density at the cell in dBW/m^2 from Pfadprofil.ERP_Richtung (EIRP towards the cell).
 void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat);
+
+// Cells of the current pass for which the fixed-link model gave no finite value or failed with a
+// run-time error. One count per thread, taken over in walk order like Tervold_Fehler.
+struct TRiFu_Fehler {
+    int32_t Anzahl_Zellen = 0;
+};
+inline thread_local TRiFu_Fehler RiFu_Fehler;

@@ -9,6 +9,9 @@ namespace {
 // Number value of a box as the checks compare it: single precision.
 float Wert(const std::string& text) { return static_cast<float>(Zahlwert(text)); }
 
+// The model whose thresholds the boxes take.
+const TModell& Schwellenmodell(const Prüfkontext& k) { return k.Modell ? *k.Modell : Ersatzmodell(); }
+
 Prüfergebnis Abgelehnt(std::vector<int> meldung, std::string neu, bool fokus) {
     Prüfergebnis r;
     r.Meldung = std::move(meldung);
@@ -105,8 +108,7 @@ Prüfkontext Aktueller_Prüfkontext() {
     Prüfkontext k;
     k.Länge_Zuerst = Programmeinstellungen.Länge_Zuerst;
     k.Minuten_Dezimal = Programmeinstellungen.Minuten_Dezimal;
-    k.Tervold = Laufparameter.Modellname == MODELL_TERVOLD;
-    k.RiFu = Laufparameter.Modellname == MODELL_RIFU;
+    k.Modell = Modell_Genau(Laufparameter.Modellname);
     k.Anzahl_Funkstellen = Laufparameter.Anzahl_Funkstellen;
     return k;
 }
@@ -171,7 +173,7 @@ Prüfergebnis Änderung_Prüfen(Feld feld, const std::string& text, const Prüfk
     case Feld::BezA:
         // the fixed-link model works with gains referred to the isotropic radiator: whatever
         // fills the box, it holds "I" under that model
-        if (k.RiFu && text != "I") return Geschrieben("I");
+        if (k.Modell && k.Modell->Bezug == Modellbezug::Isotrop && text != "I") return Geschrieben("I");
         return Buchstabenfeld(text, 'I', 'E', 304, true);
     case Feld::TimeI: return Zahlfeld(text, 2, 280, false, true, kein_Bereich);
     case Feld::ErsteE:
@@ -207,9 +209,9 @@ std::string Vorgabe_Beim_Verlassen(Feld feld, const Prüfkontext& k) {
     case Feld::TxLD: return "W";
     case Feld::BezA: return "E";
     case Feld::TimeI: return "10";
-    case Feld::ErsteE: return k.Tervold ? "10" : "-120";
-    case Feld::ZweiteE: return k.Tervold ? "20" : "-110";
-    case Feld::DritteE: return k.Tervold ? "30" : "-100";
+    case Feld::ErsteE: return std::string(Schwellenmodell(k).Schwellen_Vorgabe[0]);
+    case Feld::ZweiteE: return std::string(Schwellenmodell(k).Schwellen_Vorgabe[1]);
+    case Feld::DritteE: return std::string(Schwellenmodell(k).Schwellen_Vorgabe[2]);
     case Feld::SetLE: return k.Anzahl_Funkstellen == 1 ? "50" : "10";
     case Feld::HCMH:
     case Feld::HCMV: return "000ND00";
@@ -256,8 +258,8 @@ Prüfergebnis Verlassen_Prüfen(Feld feld, const std::string& text, const Prüfk
         std::string n;
         if (text.empty() || !Zahl_Prüfen(text, n)) return {};
         float v = Wert(n);
-        bool außen = k.Tervold ? (v < -20.0f || v > 100.0f) : (v < -170.0f || v > -90.0f);
-        if (außen) return Abgelehnt({k.Tervold ? 310 : 311}, "", true);
+        const TModell& m = Schwellenmodell(k);
+        if (v < m.Schwelle_Von || v > m.Schwelle_Bis) return Abgelehnt({m.Bereichstext}, "", true);
         if (n != text) return Geschrieben(n);
         Prüfergebnis r;
         r.Caret_Ans_Ende = true;
@@ -329,14 +331,12 @@ Prüfverlauf Anzahl_Durchlaufen(const std::string& text) {
     return v;
 }
 
-std::string Schwelle_Umrechnen(const std::string& text, bool nach_RiFu) {
+std::string Schwelle_Umrechnen(const std::string& text, const TModell& nach) {
     if (text.empty()) return text;
-    constexpr float Abstand = 145.8f;  // dBµV/m minus 145.8 = dBW/m²
-    constexpr float Grenze = -40.0f;   // above: field strength, below: power flux density
-    float v = Wert(text);
-    if (nach_RiFu && v > Grenze) return Format(static_cast<float>(v - Abstand), "###0.0");
-    if (!nach_RiFu && v < Grenze) return Format(static_cast<float>(v + Abstand), "###0.0");
-    return text;
+    const float v = Wert(text);
+    const double von = Versatz_Der_Schreibweise(v, nach.Versatz);
+    if (von == nach.Versatz) return text;
+    return Format(static_cast<float>(v + static_cast<float>(nach.Versatz - von)), "###0.0");
 }
 
 std::string Meldungstext(const std::vector<int>& texte) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Modelle.h"
+
 // The entry boxes of the input form that check themselves.
 enum class Feld {
     Fst_Name, Deg1, NSEW1, Min1, Sec1, Deg2, NSEW2, Min2, Sec2,
@@ -19,8 +21,7 @@ enum class Feld {
 struct Prüfkontext {
     int16_t Länge_Zuerst = 0;     // 0: the first coordinate group holds the latitude
     int16_t Minuten_Dezimal = 0;  // 1: decimal minutes, no seconds
-    bool Tervold = true;          // Modellname is "Tervold Modell" (every other name counts as the second model)
-    bool RiFu = false;            // Modellname is "RiFu Modell"
+    const TModell* Modell = &MODELL_STATISTISCH;  // Modellname's model; nullptr: a name no model has
     int16_t Anzahl_Funkstellen = 1;
 };
 // The context as the shared settings and run parameters give it now.
@@ -63,11 +64,11 @@ Prüfverlauf Anzahl_Durchlaufen(const std::string& text);
 // Case fixing of a typed power unit: "w"→"W", "K"→"k", "D"→"d", "b"→"B", "P"→"p" in this order.
 std::string Einheit_Schreibweise(const std::string& text);
 
-// A display threshold after a change of model (offset 145.8 dB between dBµV/m and dBW/m²):
-// towards the fixed-link model a value above -40 is lowered by 145.8, towards the statistical
-// model a value below -40 is raised by it, written "###0.0"; an empty text and a value on the
-// other side stay as they are.
-std::string Schwelle_Umrechnen(const std::string& text, bool nach_RiFu);
+// A display threshold after a change to model `nach`: a value written in the other unit (above
+// -40 a field strength, below it a power flux density) is moved by the models' offset (145.8 dB
+// between dBµV/m and dBW/m²), written "###0.0"; an empty text and a value in the unit of `nach`
+// (or exactly -40) stay as they are.
+std::string Schwelle_Umrechnen(const std::string& text, const TModell& nach);
 
 // The text of a message box from language texts, lines joined by CR LF (-1 an empty line).
 std::string Meldungstext(const std::vector<int>& texte);

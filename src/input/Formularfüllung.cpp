@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Modelle.h"
 #include "platform/Zahlen.h"
 #include "startup/Records.h"
 
@@ -105,7 +106,6 @@ void Muster_Füllen(Eingabeformular& form, const std::string& art, Option rund, 
 void Stationsformular_Füllen(Eingabeformular& form, const Stationstexte& s, int16_t minutenformat,
                              Fremdes_Modell fremd) {
     const int i = Laufparameter.Aktuelle_Funkstelle;
-    const std::string* T = Sprachtexte.data();
 
     form.Text_Setzen(Kasten::Fst_Name, s.Funkstelle_Name);
 
@@ -152,8 +152,9 @@ void Stationsformular_Füllen(Eingabeformular& form, const Stationstexte& s, int
     if (erste_station) {
         // the model first: its switch converts thresholds already in the boxes (the texts here
         // are a copy, so the switch cannot change them under way)
-        if (s.Modellname == MODELL_TERVOLD) form.Text_Setzen(Kasten::BerMA, T[54]);
-        else if (s.Modellname == MODELL_RIFU || fremd == Fremdes_Modell::RiFu) form.Text_Setzen(Kasten::BerMA, T[55]);
+        const TModell* modell = Modell_Genau(s.Modellname);
+        if (!modell && fremd == Fremdes_Modell::RiFu) modell = &MODELL_RICHTFUNK;
+        if (modell) form.Text_Setzen(Kasten::BerMA, Listentext(*modell));
         form.Text_Setzen(Kasten::TimeI, s.Zeitprozent_Text);
         form.Text_Setzen(Kasten::ErsteE, s.Schwelle1_Text);
         form.Text_Setzen(Kasten::ZweiteE, s.Schwelle2_Text);

@@ -3,6 +3,7 @@
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Katalogname.h"
 #include "engine/HCM_Antennen.h"
+#include "engine/Modelle.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
@@ -13,10 +14,8 @@ void Vorgabe_Setzen(std::string& text, std::string_view vorgabe) {
 }
 
 std::string_view Schwellen_Vorgabe(int n, const std::string& modellname) {
-    static constexpr std::string_view tervold[] = {"10", "20", "30"};
-    static constexpr std::string_view andere[] = {"-120", "-110", "-100"};
     if (n < 1 || n > 3) return {};
-    return modellname == MODELL_TERVOLD ? tervold[n - 1] : andere[n - 1];
+    return Modell_Von_Name(modellname).Schwellen_Vorgabe[static_cast<size_t>(n - 1)];
 }
 
 double Dezimalkoordinate(const std::string& grad, const std::string& minuten, const std::string& sekunden,
@@ -67,7 +66,7 @@ std::string Seitenlänge_Begrenzen(const std::string& text) {
 
 bool Zeitprozent_Zulässig(int16_t z) { return z == 1 || z == 10 || z == 50; }
 
-bool Modellname_Zulässig(const std::string& m) { return m == MODELL_TERVOLD || m == MODELL_RIFU; }
+bool Modellname_Zulässig(const std::string& m) { return Modell_Genau(m) != nullptr; }
 
 bool HCM_Code_Gültig(const std::string& code) {
     double dämpfung = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Geländehöhe.h"
+#include "engine/Modelle.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "input/Eingabeprüfung.h"
@@ -144,8 +145,9 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
     Vorgabe_Setzen(f.Gewinn_Bezug[i], Vorgabe::Gewinn_Bezug);
     // the fixed-link model refers the gain to the isotropic radiator, whatever filled the box
     const std::string modelltext = form.Text(Kasten::BerMA);
-    const bool rifu = modelltext == T[55] || (modelltext != T[54] && l.Modellname == MODELL_RIFU);
-    if (rifu && f.Gewinn_Bezug[i] != "I") {
+    const TModell* gewählt = Modell_Von_Listentext(modelltext);
+    if (!gewählt) gewählt = Modell_Genau(l.Modellname);
+    if (gewählt && gewählt->Bezug == Modellbezug::Isotrop && f.Gewinn_Bezug[i] != "I") {
         f.Gewinn_Bezug[i] = "I";
         form.Text_Setzen(Kasten::BezA, "I");
     }
@@ -184,9 +186,8 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
 
     // 20. model; another text leaves the one the model switch set
     const std::string modell = form.Text(Kasten::BerMA);
-    if (modell == T[54]) l.Modellname = MODELL_TERVOLD;
-    else if (modell == T[55]) l.Modellname = MODELL_RIFU;
-    const bool tervold = l.Modellname == MODELL_TERVOLD;
+    if (const TModell* m = Modell_Von_Listentext(modell)) l.Modellname = m->Name;
+    const TModell& modell_satz = Modell_Von_Name(l.Modellname);
 
     // 21. time percentage; only the statistical model has curves for it, and only for 1, 10, 50
     l.Zeitprozent_Text = form.Text(Kasten::TimeI);
@@ -195,7 +196,7 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
     double zeit = 0;
     const bool zeit_gültig = Ist_Zahl(l.Zeitprozent_Text, zeit) && static_cast<float>(zeit) == l.Zeitprozent &&
                              Zeitprozent_Zulässig(l.Zeitprozent);
-    if (tervold && !zeit_gültig) return fehler(T[309], Kasten::TimeI);
+    if (modell_satz.Zeitprozent && !zeit_gültig) return fehler(T[309], Kasten::TimeI);
 
     // 22. thresholds in the model's unit (a value on the other side of -40 is in the other unit)
     const Kasten schwellenboxen[] = {Kasten::ErsteE, Kasten::ZweiteE, Kasten::DritteE};
@@ -205,11 +206,9 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
         const Kasten box = schwellenboxen[n];
         if (!form.Text(box).empty()) {
             double v = Zahlwert(form.Text(box));
-            if (tervold && v < -40) {
-                v += 145.8;
-                form.Text_Setzen(box, Format(v, "###0.0"));
-            } else if (!tervold && v > -40) {
-                v -= 145.8;
+            const double von = Versatz_Der_Schreibweise(v, modell_satz.Versatz);
+            if (von != modell_satz.Versatz) {
+                v += modell_satz.Versatz - von;
                 form.Text_Setzen(box, Format(v, "###0.0"));
             }
         }
@@ -219,9 +218,8 @@ bool Übernehmen(Eingabeformular& form, int16_t& fehlgeschlagen) {
             form.Text_Setzen(box, *schwellentexte[n]);
         }
         *schwellen[n] = Einfach(*schwellentexte[n]);
-        const bool im_bereich = tervold ? *schwellen[n] >= -20 && *schwellen[n] <= 100
-                                        : *schwellen[n] >= -170 && *schwellen[n] <= -90;
-        if (!im_bereich) return fehler(T[tervold ? 310 : 311], box);
+        const bool im_bereich = *schwellen[n] >= modell_satz.Schwelle_Von && *schwellen[n] <= modell_satz.Schwelle_Bis;
+        if (!im_bereich) return fehler(T[modell_satz.Bereichstext], box);
     }
 
     // 23.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Modelle.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 
@@ -19,7 +20,7 @@ bool Pegel_Umrechnen(double frequenz, double pegel, bool leistung, TUmrechnung& 
     if (!std::isfinite(E) || !(E > 0.0)) return false;
     const double e = 20.0 * Log10(E);
     ergebnis.Feldstärke = Format(e, "#####0.0");
-    ergebnis.Leistungsflussdichte = Format(e - 145.8, "####0.0");
+    ergebnis.Leistungsflussdichte = Format(e - PEGELABSTAND_DB, "####0.0");
     ergebnis.Feldstärke_Dipol = Format(e - 2.1, "#####0.0");
     ergebnis.Leistungsflussdichte_Dipol = Format(e - 147.9, "####0.0");
     return true;

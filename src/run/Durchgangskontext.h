@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "engine/Antennendämpfung.h"
+#include "engine/Modelle.h"
 
 enum class Durchgangsart { Station, Stärkster_Wert, Störung };
 
 struct TDurchgangskontext {
     Durchgangsart Art = Durchgangsart::Station;
     int16_t Funkstelle = 0;        // Aktuelle_Funkstelle: the station, or -1 / -2 for the combined passes
-    bool Tervold = false, RiFu = false;  // Modellname: which model (neither: no value is computed)
+    const TModell* Modell = nullptr;  // Modellname's model (none: no value is computed)
     double Sender_Breite = 0, Sender_Länge = 0;
     int16_t Standorthöhe = 0;      // the site height at the start of every profile
     TAntennenangaben Antenne;      // the station's azimuth, elevation and site height as numbers

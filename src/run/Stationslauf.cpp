@@ -26,9 +26,7 @@ double Halbe_Breite() { return Bildschirmmaße.Bildbreite / 2.0; }
 
 }  // namespace
 
-bool Modell_Bekannt(const std::string& modellname) {
-    return modellname == MODELL_TERVOLD || modellname == MODELL_RIFU;
-}
+bool Modell_Bekannt(const std::string& modellname) { return Modell_Genau(modellname) != nullptr; }
 
 bool Ergebnisraster_Anlegen(int32_t stationen) {
     TErgebnisraster& E = Ergebnisraster;
@@ -174,7 +172,7 @@ namespace {
 void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breite, double länge) {
     const int16_t p = k.Funkstelle;
     float& wert = Ergebnisraster.Wert(p, ort.Lauf_Spalte, ort.Lauf_Zeile);
-    if (!k.Tervold && !k.RiFu) return;  // any other model name has been refused by the run's set-up
+    if (!k.Modell) return;  // any other model name has been refused by the run's set-up
 
     // A run-time error anywhere in the cell's computation (a logarithm of 0 at an extreme
     // frequency, say) costs that cell only: it keeps its value and is counted for the pass's message.
@@ -183,20 +181,13 @@ void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breit
         Pfadprofil.Profil_Höhen[0] = k.Standorthöhe;
         double a;
         Antennendämpfung_Punkt(a, k.Antenne);
-        if (k.Tervold) {
-            Pfadprofil.ERP_Richtung = k.ERP - a;
-            Feldstärke_Tervold(wert);
-        } else {
+        if (k.Modell->Bezug == Modellbezug::Isotrop)
             Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
-            float pfd = wert;
-            Leistungsflussdichte_RiFu(pfd, breite);
-            if (std::isfinite(pfd))
-                wert = pfd;
-            else
-                ++RiFu_Fehler.Anzahl_Zellen;
-        }
+        else
+            Pfadprofil.ERP_Richtung = k.ERP - a;
+        k.Modell->Zellwert(wert, breite);
     } catch (const std::exception&) {
-        ++(k.Tervold ? Tervold_Fehler.Anzahl_Zellen : RiFu_Fehler.Anzahl_Zellen);
+        ++k.Modell->Fehlerzahl();
     }
 }
 
@@ -228,10 +219,11 @@ int16_t Zellschritt() {
 }
 
 void Modellfehler_Melden() {
-    Tervold_Fehler_Melden();
-    if (RiFu_Fehler.Anzahl_Zellen > 0)
-        Meldung(Sprachtexte[457] + " " + Sprachtexte[55] + " (" + std::to_string(RiFu_Fehler.Anzahl_Zellen) + ")");
-    RiFu_Fehler = {};
+    for (const TModell& m : Modelle) {
+        int32_t& fehler = m.Fehlerzahl();
+        if (fehler > 0) Meldung(Sprachtexte[457] + " " + Listentext(m) + " (" + std::to_string(fehler) + ")");
+        fehler = 0;
+    }
 }
 
 void Anzeigeoptionen_Vorgeben(double S) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/RiFu.h"
 #include "run/Durchgangskontext.h"
 
 // Largest extent of an area in either direction, km.
@@ -68,13 +69,6 @@ int16_t Zellschritt();
 // Lauf_Zeile): profile, site height, antenna attenuation, then the model. A cell whose model
 // computation fails keeps the value it had, and is counted.
 void Zellwert_Rechnen(double breite, double länge);
-
-// Cells of the current pass for which the fixed-link model gave no finite value or failed with a
-// run-time error. One count per thread, taken over in walk order like Tervold_Fehler.
-struct TRiFu_Fehler {
-    int32_t Anzahl_Zellen = 0;
-};
-inline thread_local TRiFu_Fehler RiFu_Fehler;
 
 // At the end of a pass: one message per model that failed at some cells, with the count (text
 // 457, a blank, the model's name and the count in parentheses); then both counts are 0.

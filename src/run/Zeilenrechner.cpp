@@ -26,8 +26,7 @@ TDurchgangskontext Durchgangskontext_Bilden(Durchgangsart art) {
     k.Art = art;
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     k.Funkstelle = p;
-    k.Tervold = Laufparameter.Modellname == MODELL_TERVOLD;
-    k.RiFu = Laufparameter.Modellname == MODELL_RIFU;
+    k.Modell = Modell_Genau(Laufparameter.Modellname);
     if (art == Durchgangsart::Station && p >= 0 && p < MAX_FUNKSTELLEN) {
         const TFunkstelle& F = Funkstelle;
         k.Sender_Breite = F.Breite_Dezimal[p];
@@ -118,7 +117,8 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
     for (int32_t c = 0; c < k.Spalten; ++c) {
         TZellausgabe& a = e.Zellen[static_cast<size_t>(c)];
         const TZellort ort = Zellort_Von(k, c, zeile);
-        const int32_t t0 = Tervold_Fehler.Anzahl_Zellen, r0 = RiFu_Fehler.Anzahl_Zellen;
+        std::array<int32_t, MODELLANZAHL> fehler_vorher;
+        for (size_t m = 0; m < MODELLANZAHL; ++m) fehler_vorher[m] = Modelle[m].Fehlerzahl();
         // a failed model keeps the cell's value: a row given back must leave it as it was
         const float alt = k.Art == Durchgangsart::Station && !eigenes
                               ? Ergebnisraster.Wert(k.Funkstelle, ort.Lauf_Spalte, ort.Lauf_Zeile) : 0.0f;
@@ -127,13 +127,11 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
         case Durchgangsart::Stärkster_Wert: Maximumzelle(ort, a.Zelle); break;
         case Durchgangsart::Störung: Störungszelle(ort, a.Zelle); break;
         }
-        a.Tervold_Fehler = Tervold_Fehler.Anzahl_Zellen != t0;
-        a.RiFu_Fehler = RiFu_Fehler.Anzahl_Zellen != r0;
+        for (size_t m = 0; m < MODELLANZAHL; ++m) a.Modellfehler[m] = Modelle[m].Fehlerzahl() != fehler_vorher[m];
         a.Eigenes_Profil = k.Art == Durchgangsart::Station && !Profil_Behält_Vorgänger(Pfadprofil);
         if (k.Art == Durchgangsart::Station && !a.Eigenes_Profil && !eigenes) {
             Ergebnisraster.Wert(k.Funkstelle, ort.Lauf_Spalte, ort.Lauf_Zeile) = alt;
-            RiFu_Fehler.Anzahl_Zellen = r0;
-            Tervold_Fehler.Anzahl_Zellen = t0;
+            for (size_t m = 0; m < MODELLANZAHL; ++m) Modelle[m].Fehlerzahl() = fehler_vorher[m];
             e.Selbst_Rechnen = true;
             return;
         }
@@ -317,8 +315,8 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
             if (zelle >= ziel && zelle % 32 == 0 && std::chrono::steady_clock::now() >= frist) return true;
             const TZellausgabe& a = e->Zellen[static_cast<size_t>(c)];
             Lauf_Weiter();
-            if (a.Tervold_Fehler) ++Tervold_Fehler.Anzahl_Zellen;
-            if (a.RiFu_Fehler) ++RiFu_Fehler.Anzahl_Zellen;
+            for (size_t m = 0; m < MODELLANZAHL; ++m)
+                if (a.Modellfehler[m]) ++Modelle[m].Fehlerzahl();
             const uint32_t zeile_von = c == 0 ? 0 : e->Zellen[static_cast<size_t>(c) - 1].Zeile_Ende;
             if (w.Wertezeilen()) Wertedatei_Text_Schreiben(e->Wertezeilen.data() + zeile_von, a.Zeile_Ende - zeile_von);
             if (w.Texte()) {

@@ -6,6 +6,7 @@
 // workers writes them.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -32,7 +33,7 @@ struct TZellausgabe {
     TShapezahlen Zahlen;                  // the value and class fields, when it has them
     uint32_t Text_Ende = 0;               // end of the cell's text (after its terminating zero)
     uint32_t Zeile_Ende = 0;              // end of the cell's values-file line
-    bool Tervold_Fehler = false, RiFu_Fehler = false;
+    std::array<bool, MODELLANZAHL> Modellfehler{};  // the cell failed in that model (Modelle order)
     bool Eigenes_Profil = false;          // the profile was built from the cell's own path
 };
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/Geländehöhe.h"
+#include "engine/Modelle.h"
 #include "platform/Dateipfade.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
@@ -195,10 +196,10 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     l.Schwelle2 = static_cast<float>(Zahlwert(l.Schwelle2_Text));
     l.Schwelle3 = static_cast<float>(Zahlwert(l.Schwelle3_Text));
     // the range of the form's threshold boxes under the model
-    const bool tervold = l.Modellname == MODELL_TERVOLD;
+    const TModell& modell = Modell_Von_Name(l.Modellname);
     for (float schwelle : {l.Schwelle1, l.Schwelle2, l.Schwelle3}) {
-        const bool außen = tervold ? (schwelle < -20.0f || schwelle > 100.0f) : (schwelle < -170.0f || schwelle > -90.0f);
-        if (außen) return Ablehnen(T[tervold ? 310 : 311], START_GEHT);
+        const bool außen = schwelle < modell.Schwelle_Von || schwelle > modell.Schwelle_Bis;
+        if (außen) return Ablehnen(T[modell.Bereichstext], START_GEHT);
     }
     if (!(l.Schwelle2 > l.Schwelle1)) return Ablehnen(T[319], START_GEHT);
     if (!(l.Schwelle3 > l.Schwelle2)) return Ablehnen(T[320], START_GEHT);

@@ -16,8 +16,7 @@ Prüfkontext K(int16_t länge_zuerst = 0, int16_t minuten_dezimal = 0, bool rifu
     Prüfkontext k;
     k.Länge_Zuerst = länge_zuerst;
     k.Minuten_Dezimal = minuten_dezimal;
-    k.Tervold = !rifu;
-    k.RiFu = rifu;
+    k.Modell = rifu ? &MODELL_RICHTFUNK : &MODELL_STATISTISCH;
     k.Anzahl_Funkstellen = anzahl;
     return k;
 }
@@ -47,7 +46,7 @@ const char* Feldname(Feld f) {
 
 void PrintTo(const Fall& f, std::ostream* os) {
     *os << Feldname(f.feld) << (f.verlassen ? " left with \"" : " typed \"") << f.text << "\" (order "
-        << f.k.Länge_Zuerst << ", decimal minutes " << f.k.Minuten_Dezimal << (f.k.RiFu ? ", RiFu" : "") << ", "
+        << f.k.Länge_Zuerst << ", decimal minutes " << f.k.Minuten_Dezimal << (f.k.Modell == &MODELL_RICHTFUNK ? ", RiFu" : "") << ", "
         << f.k.Anzahl_Funkstellen << " station(s))";
 }
 
@@ -58,7 +57,7 @@ std::string Fallname(const ::testing::TestParamInfo<Fall>& info) {
     std::string n = std::string(Feldname(f.feld)) + (f.verlassen ? "_Verlassen_" : "_Getippt_") + Namensteil(f.text);
     if (f.k.Länge_Zuerst) n += "_LaengeZuerst";
     if (f.k.Minuten_Dezimal) n += "_DezimalMinuten";
-    if (f.k.RiFu) n += "_RiFu";
+    if (f.k.Modell == &MODELL_RICHTFUNK) n += "_RiFu";
     if (f.k.Anzahl_Funkstellen != 1) n += "_" + std::to_string(f.k.Anzahl_Funkstellen) + "Stationen";
     return namen.Eindeutig(n);
 }
@@ -156,18 +155,18 @@ TEST(Einheit, Schreibweise) {
 }
 
 TEST(Schwelle, UmrechnungUm145_8) {
-    EXPECT_EQ(Schwelle_Umrechnen("10", true), "-135.8");
-    EXPECT_EQ(Schwelle_Umrechnen("30", true), "-115.8");
-    EXPECT_EQ(Schwelle_Umrechnen("-135.8", false), "10.0");
-    EXPECT_EQ(Schwelle_Umrechnen("-120", false), "25.8");
-    EXPECT_EQ(Schwelle_Umrechnen("-100", false), "45.8");
+    EXPECT_EQ(Schwelle_Umrechnen("10", MODELL_RICHTFUNK), "-135.8");
+    EXPECT_EQ(Schwelle_Umrechnen("30", MODELL_RICHTFUNK), "-115.8");
+    EXPECT_EQ(Schwelle_Umrechnen("-135.8", MODELL_STATISTISCH), "10.0");
+    EXPECT_EQ(Schwelle_Umrechnen("-120", MODELL_STATISTISCH), "25.8");
+    EXPECT_EQ(Schwelle_Umrechnen("-100", MODELL_STATISTISCH), "45.8");
     // a value on the other side of -40, exactly -40 and an empty box stay
-    EXPECT_EQ(Schwelle_Umrechnen("-120", true), "-120");
-    EXPECT_EQ(Schwelle_Umrechnen("-40", true), "-40");
-    EXPECT_EQ(Schwelle_Umrechnen("-40", false), "-40");
-    EXPECT_EQ(Schwelle_Umrechnen("", true), "");
+    EXPECT_EQ(Schwelle_Umrechnen("-120", MODELL_RICHTFUNK), "-120");
+    EXPECT_EQ(Schwelle_Umrechnen("-40", MODELL_RICHTFUNK), "-40");
+    EXPECT_EQ(Schwelle_Umrechnen("-40", MODELL_STATISTISCH), "-40");
+    EXPECT_EQ(Schwelle_Umrechnen("", MODELL_RICHTFUNK), "");
     // a lone sign reads as 0
-    EXPECT_EQ(Schwelle_Umrechnen("-", true), "-145.8");
+    EXPECT_EQ(Schwelle_Umrechnen("-", MODELL_RICHTFUNK), "-145.8");
 }
 
 TEST(Anzahl, Ziffernprüfung) {

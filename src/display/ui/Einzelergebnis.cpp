@@ -5,6 +5,7 @@
 #include "display/ui/Darstellung.h"
 #include "display/ui/Kartendialoge.h"
 #include "display/ui/Kleindialog.h"
+#include "engine/Modelle.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fensteraktivierung.h"
@@ -97,7 +98,7 @@ void Einzelergebnis::Form_Activate() {
         p.l->setVisible(t >= 0);
         if (t >= 0) p.l->setGeometry(Px(0.05 * w), Px(t * h), Px(0.9 * w), Px(0.06 * h));
     }
-    Label3->setText(Sprachtext(Laufparameter.Modellname == MODELL_TERVOLD ? 141 : 142));
+    Label3->setText(Sprachtext(Modell_Von_Name(Laufparameter.Modellname).Punktwerttext));
 }
 
 Einzelergebnis& Einzelergebnis_Fenster() {

@@ -6,6 +6,7 @@
 #include "display/ui/Kartendialoge.h"
 #include "display/ui/Kartenausgabe.h"
 #include "display/ui/Kartenhilfe.h"
+#include "engine/Modelle.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
@@ -385,7 +386,7 @@ void FunkProg::Panel_Füllen() {
     if (p >= 0) Stationswerte_Zeigen(p, Diagrammzeilen);
 
     // the time percentage belongs to the Tervold model only
-    const bool zeitprozent = l.Modellname == MODELL_TERVOLD;
+    const bool zeitprozent = Modell_Von_Name(l.Modellname).Zeitprozent;
     LabOpt1T->setVisible(zeitprozent);
     LabOpt1W->setVisible(zeitprozent);
 }
@@ -664,7 +665,7 @@ void Wertelegende_Zeigen() {
     if (!FunkProg_Geladen()) return;
     FunkProg& f = *FunkProg_Fenster();
     const auto& l = Laufparameter;
-    f.LabSchwÜ->setText(Text(l.Modellname == MODELL_TERVOLD ? 127 : 128));
+    f.LabSchwÜ->setText(Text(Modell_Von_Name(l.Modellname).Schwellentext));
     f.LabKleinste->setText(Q(Sprachtexte[129] + " " + l.Schwelle1_Text));
     Hintergrund(f.Kleinste, Farbe(1));
     f.LabMittlere->setText(Q(Sprachtexte[130] + " " + l.Schwelle1_Text));

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "catalogue/Funkstellenkatalog.h"
+#include "engine/Modelle.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "input/ui/Hilfefenster.h"
 #include "input/ui/SP_FST.h"
@@ -134,7 +135,9 @@ Eingabe::Eingabe() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint |
     // lists; no entry selected, the text fields stay empty
     Liste_Füllen(TxLD, {"pW", "mW", "W", "kW", "MW", "dBm", "dBW", "dBkW"});
     Liste_Füllen(BezA, {"I", "E"});
-    Liste_Füllen(BerMA, {Sprachtexte[54], Sprachtexte[55]});
+    std::vector<std::string> modelle;
+    for (const TModell& m : Modelle) modelle.push_back(Listentext(m));
+    Liste_Füllen(BerMA, modelle);
     Liste_Füllen(TimeI, {"1", "10", "50"});
 
     // the handlers are in place before the load assigns its texts, which raise their Change
@@ -154,7 +157,7 @@ Eingabe::Eingabe() : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint |
         w->setVisible(false);
 
     // the statistical model; its switch places the time row
-    Text_Setzen(BerMA, Sprachtexte[54]);
+    Text_Setzen(BerMA, Listentext(MODELL_STATISTISCH));
 }
 
 // Deleting the controls moves the focus out of them, and a model box that loses it reports a pick:
@@ -484,8 +487,9 @@ void Eingabe::Form_Activate() {
     Caret_Ans_Ende(NSEW1);
     Caret_Ans_Ende(NSEW2);
 
-    // time row only with the statistical model
-    if (Text_Von(BerMA) == Sprachtexte[54]) {
+    // time row only with a model that has a time percentage
+    const TModell* gewählt = Modell_Von_Listentext(Text_Von(BerMA));
+    if (gewählt && gewählt->Zeitprozent) {
         Zeitzeile_Zeigen();
         ZeitWT->setText(T(74));
     } else {
@@ -643,7 +647,7 @@ QWidget* Eingabe::Enter_Nachfolger(QWidget* von) const {
     if (von == HCMH) return AziE;
     if (von == HCMV) return EleE;
     if (von == AziE || von == EleE) return BerMA;
-    if (von == BerMA) return Laufparameter.Modellname == MODELL_TERVOLD ? static_cast<QWidget*>(TimeI) : ErsteE;
+    if (von == BerMA) return Modell_Von_Name(Laufparameter.Modellname).Zeitprozent ? static_cast<QWidget*>(TimeI) : ErsteE;
     for (size_t i = 0; i + 1 < std::size(kette); ++i)
         if (Element(kette[i]) == von) return Element(kette[i + 1]);
     return nullptr;
@@ -653,24 +657,27 @@ QWidget* Eingabe::Enter_Nachfolger(QWidget* von) const {
 
 void Eingabe::Modell_Umschalten() {
     QLineEdit* schwellen[] = {ErsteE, ZweiteE, DritteE};
-    bool rifu = Text_Von(BerMA) != Sprachtexte[54];
-    if (rifu) {
+    const TModell* gewählt = Modell_Von_Listentext(Text_Von(BerMA));
+    const TModell& m = gewählt ? *gewählt : Ersatzmodell();
+    if (m.Zeitprozent) {
+        Zeitzeile_Zeigen();
+    } else {
         ZeitWT->hide();
         TimeI->hide();
         PzT->hide();
+    }
+    if (m.Bezug == Modellbezug::Isotrop) {
         Text_Setzen(BezA, "I");
         BezA->setEnabled(false);
-        for (QLabel* l : {SWT1, SWT2, SWT3}) l->setText(U("dBW/m²"));
-        Laufparameter.Modellname = MODELL_RIFU;
     } else {
-        Zeitzeile_Zeigen();
         BezA->setEnabled(true);
-        for (QLabel* l : {SWT1, SWT2, SWT3}) l->setText(U("dBµV/m"));
-        Laufparameter.Modellname = MODELL_TERVOLD;
     }
+    const QString einheit = QString::fromUtf8(m.Einheit.data(), static_cast<qsizetype>(m.Einheit.size()));
+    for (QLabel* l : {SWT1, SWT2, SWT3}) l->setText(einheit);
+    Laufparameter.Modellname = m.Name;
     for (QLineEdit* e : schwellen) {
         std::string alt = Text_Von(e);
-        std::string neu = Schwelle_Umrechnen(alt, rifu);
+        std::string neu = Schwelle_Umrechnen(alt, m);
         if (neu != alt) Text_Setzen(e, neu);
     }
 }
@@ -687,8 +694,8 @@ void Eingabe::BerMA_Click() {
 }
 
 void Eingabe::BerMA_LostFocus() {
-    if (Text_Von(BerMA).empty()) Text_Setzen(BerMA, Sprachtexte[54]);
-    if (Laufparameter.Modellname != MODELL_RIFU && Laufparameter.Modellname != MODELL_TERVOLD) {
+    if (Text_Von(BerMA).empty()) Text_Setzen(BerMA, Listentext(MODELL_STATISTISCH));
+    if (!Modell_Genau(Laufparameter.Modellname)) {
         Meldung(Sprachtexte[145]);
         Text_Setzen(BerMA, "");
         Fokus_Setzen(BerMA);
@@ -696,9 +703,10 @@ void Eingabe::BerMA_LostFocus() {
 }
 
 void Eingabe::BerMH_Click() {
-    if (Laufparameter.Modellname == MODELL_TERVOLD) {
+    const TModell* m = Modell_Genau(Laufparameter.Modellname);
+    if (m == &MODELL_STATISTISCH) {
         Berechnungsmodell_Hilfe_Zeigen(BerMA);
-    } else if (Laufparameter.Modellname == MODELL_RIFU) {
+    } else if (m == &MODELL_RICHTFUNK) {
         ErläuterungRiFu_Zeigen();
     } else {
         Meldung(Sprachtexte[308]);
@@ -841,7 +849,8 @@ void Eingabe::Nächste_Funkstelle() {
                                                       TxAh, MSL, TxF, TxLstg, TxLD, KaDä, AntGW})
         Text_Setzen(w, "");
     // the fixed-link model holds the reference at "I"
-    Text_Setzen(BezA, l.Modellname == MODELL_RIFU ? "I" : "");
+    const TModell* modell = Modell_Genau(l.Modellname);
+    Text_Setzen(BezA, modell && modell->Bezug == Modellbezug::Isotrop ? "I" : "");
     Option_Wählen(AHR);
     Option_Wählen(AVR);
     // the run values of the first station hold for all
