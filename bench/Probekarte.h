@@ -6,10 +6,32 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/Ausbreitungskurven.h"
+#include "platform/ui/Bildschirm.h"
+#include "startup/Bildschirmmaße.h"
 #include "startup/Records.h"
+#include "startup/Sprachtexte.h"
+
+// What the program reads and measures at its start before a map can be laid out: the language
+// file, the curve tables, the screen. False (with a line on stderr) without the language file.
+inline bool Programmstart_Vorbereiten(const std::string& sprachdatei) {
+    if (!Sprachtexte_Lesen(sprachdatei)) {
+        std::fprintf(stderr, "no language table\n");
+        return false;
+    }
+    Ausbreitungskurven_Laden_1();
+    Ausbreitungskurven_Laden_2();
+    Ausbreitungskurven_Laden_3();
+    int breite, höhe;
+    Bildschirmgröße(breite, höhe);
+    Bildschirm_Messen(breite, höhe);
+    Kartenrechteck_Berechnen();
+    return true;
+}
 
 inline void Probeeinstellungen(int16_t schritt, bool jpeg) {
     const uint8_t farben[14][3] = {{180, 0, 0},   {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0},

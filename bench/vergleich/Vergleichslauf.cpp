@@ -103,17 +103,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "THREADS must be at least 1\n");
         return 2;
     }
-    if (!Sprachtexte_Lesen(QUOR_SOURCE_DIR "/data/Language.dat")) {
-        std::fprintf(stderr, "no language table\n");
-        return 1;
-    }
-    Ausbreitungskurven_Laden_1();
-    Ausbreitungskurven_Laden_2();
-    Ausbreitungskurven_Laden_3();
-    int breite, höhe;
-    Bildschirmgröße(breite, höhe);
-    Bildschirm_Messen(breite, höhe);
-    Kartenrechteck_Berechnen();
+    if (!Programmstart_Vorbereiten(QUOR_SOURCE_DIR "/data/Language.dat")) return 1;
     Rechenfäden_Festlegen(fäden);
     bool alle = true;
     for (const char* name : {"tervold", "rifu"})

@@ -227,20 +227,12 @@ int main(int argc, char** argv) {
     }
 
     Meldungsrekorder meldungen;
-    if (!Sprachtexte_Lesen(QUOR_SOURCE_DIR "/data/Language.dat")) {
-        std::fprintf(stderr, "no language table\n");
-        return 1;
-    }
-    Ausbreitungskurven_Laden_1();
-    Ausbreitungskurven_Laden_2();
-    Ausbreitungskurven_Laden_3();
-    int breite, höhe;
-    Bildschirmgröße(breite, höhe);
-    Bildschirm_Messen(breite, höhe);
-    Kartenrechteck_Berechnen();
+    if (!Programmstart_Vorbereiten(QUOR_SOURCE_DIR "/data/Language.dat")) return 1;
     const auto& b = Bildschirmmaße;
     const double zellen = schritt == 1 ? (b.Bildbreite + 1.0) * (b.Bildhöhe + 1.0)
                                        : ((b.Bildbreite - 1) / schritt + 1.0) * ((b.Bildhöhe - 1) / schritt + 1.0);
+    int breite, höhe;
+    Bildschirmgröße(breite, höhe);
     std::printf("screen %dx%d, map %dx%d, step %d, %.0f cells, %u hardware threads\n", breite, höhe, b.Bildbreite,
                 b.Bildhöhe, schritt, zellen, std::thread::hardware_concurrency());
     std::printf("%-8s %7s %3s %9s %9s %8s %6s %9s %9s %9s %8s %8s\n", "model", "threads", "run", "closed_s", "end_s",
