@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../Testumgebung.h"
+#include "../Testzahlen.h"
 #include "Anlagedateien.h"
 #include "Anlage2BRegel.h"
 #include "../platform/Testdateien.h"
@@ -354,7 +355,7 @@ TEST(Anlage2BDiagramm, PunkteInBeliebigerFolgeWieDieRegel) {
 TEST_F(Anlage2B, MehrPunkteAlsZehntelgradeWerdenAbgelehnt) {
     auto punkte = [](size_t n) {
         std::string s;
-        for (size_t p = 0; p < n; ++p) s += (p ? ";" : "") + std::to_string(double(p % 3600) / 10) + ";1";
+        for (size_t p = 0; p < n; ++p) s += (p ? ";" : "") + Fest(double(p % 3600) / 10, 1) + ";1";
         return s;
     };
     Zeile2B z;
