@@ -252,6 +252,9 @@ TEST_F(Aktivierung, BenutzerWechseltZuEinemAnderenProgrammfenster) {
     Fenster_Zeigen(&a);
     Fenster_Zeigen(&b);
     ASSERT_TRUE(system_b.Abwarten(0));
+    // the user's click comes once the program has seen b through to having the focus (until then
+    // the program asks for b again, and a request of its own made just before the click wins)
+    ASSERT_TRUE(Warten_Bis([] { return !Aktivierung_Läuft_Noch(); }));
     const int vorher = system_a.Anzahl();
     a.activateWindow();  // as a click on a would do
     ASSERT_TRUE(system_a.Abwarten(vorher));

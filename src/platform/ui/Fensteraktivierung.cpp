@@ -314,3 +314,5 @@ void Fenster_Wieder_Zeigen(QWidget* fenster) {
 }
 
 QWidget* Aktives_Programmfenster() { return Wache().aktiv; }
+
+bool Aktivierung_Läuft_Noch() { return Nachaktivierung_Läuft(); }

@@ -25,5 +25,9 @@ void Fenster_Wieder_Zeigen(QWidget* fenster);
 // once the window manager has let go of it, so that it really appears.
 void Fenster_Ohne_Aktivierung_Zeigen(QWidget* fenster);
 
+// Whether a window the program has shown is still being seen through to having the focus (it
+// asks the window system again now and then until it has).
+bool Aktivierung_Läuft_Noch();
+
 // The program's active window as the handlers saw it (nullptr when it was hidden since).
 QWidget* Aktives_Programmfenster();
