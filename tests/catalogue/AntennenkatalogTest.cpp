@@ -249,7 +249,7 @@ TEST_F(Antennenfenster, SpeichernSchreibtAntennaBmpOhneKnopf) {
         EXPECT_EQ(gespeichert.pixelColor(knopf.center()), QColor(255, 255, 255));
         EXPECT_TRUE(b.ABZur->isVisible());
     }
-    EXPECT_EQ(rek.Texte.size(), 2u);
+    EXPECT_EQ(rek.Texte, (std::vector<std::string>{"T269", "T269"}));
 }
 
 // An Antenna.BMP that is a link (to a file elsewhere) is replaced by the picture; the target stays.
