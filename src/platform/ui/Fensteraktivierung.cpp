@@ -120,8 +120,10 @@ protected:
         switch (ev->type()) {
         case QEvent::WindowActivate:
             if (überholt.contains(w) && Nachaktivierung_Läuft()) break;
-            // the window shown last has it: what comes after is the user's doing
-            überholt.clear();
+            // the window shown last has it: what comes after it has been seen through is the
+            // user's doing (until then the window manager may still answer an older request of
+            // an earlier window, after this one's)
+            if (!Nachaktivierung_Läuft()) überholt.clear();
             if (angefordert.remove(w)) break;
             // the window system's late word on a window that code has hidden since: the window
             // shown last is to have the input
