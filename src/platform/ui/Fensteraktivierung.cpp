@@ -273,15 +273,17 @@ bool X_Fenster_Fehlt(QWidget* fenster) {
     return !r;
 }
 
+// Maps the window once the window manager has let go of it, with a new X window where the
+// manager took the old one down with its frame (the widget stays as it is).
+void Abbilden(QWidget* fenster) {
+    Rückzug_Abwarten(fenster);
+    if (X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
+    fenster->show();
+}
+
 void Zeigen_Und_Anfordern(QWidget* fenster) {
     Beobachten(fenster);
-    Rückzug_Abwarten(fenster);
-    if (X_Fenster_Fehlt(fenster)) {
-        // the window manager took the window down with its frame: the window system gets a new
-        // one, the widget stays as it is
-        fenster->windowHandle()->destroy();
-    }
-    fenster->show();
+    Abbilden(fenster);
     fenster->raise();
     // (not isActiveWindow: it takes a platform window's own word, which can be stale)
     if (QApplication::activeWindow() != fenster) {
@@ -297,11 +299,7 @@ void Zeigen_Und_Anfordern(QWidget* fenster) {
 }  // namespace
 
 void Fenster_Ohne_Aktivierung_Zeigen(QWidget* fenster) {
-    if (!fenster->isVisible()) {
-        Rückzug_Abwarten(fenster);
-        if (X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
-        fenster->show();
-    }
+    if (!fenster->isVisible()) Abbilden(fenster);
     fenster->raise();
 }
 
