@@ -38,6 +38,7 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
+#include "../Fensterecke.h"
 #include "../Warten.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +107,8 @@ TEST_F(Antennenfenster, KatalogwahlÖffnetDieListeNachNamen) {
     EXPECT_EQ(Aktives_Programmfenster(), &K());
     EXPECT_EQ(Liste(), (QStringList{"a", "b", "Yagi 5_450MHz_Hor"}));
     EXPECT_TRUE(Knöpfe_Gesperrt());
-    EXPECT_EQ(K().geometry(), QRect(0, 0, 1024, 737));
+    EXPECT_TRUE(Steht_Bei(&K(), QPoint(0, 0)));  // the frame's corner, title included
+    EXPECT_EQ(K().size(), QSize(1024, 737));
     Zeile_Klicken("b");
     EXPECT_TRUE(Knöpfe_Frei());
 }
@@ -170,6 +172,8 @@ TEST_F(Antennenfenster, DiagrammZeichnetDieAuswahlBeiJederAktivierung) {
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     Antennen_Bild& b = Antennen_Bild_Fenster();
     ASSERT_TRUE(b.isVisible());
+    EXPECT_TRUE(Steht_Bei(&b, QPoint(0, 0)));  // 0.95 of the screen high, title included on screen
+    EXPECT_EQ(b.size(), QSize(1024, 730));
     EXPECT_TRUE(rek.Texte.empty());
     EXPECT_EQ(b.Skala, 43);
     EXPECT_EQ(b.Label1->text(), QStringLiteral("Yagi 5_450MHz_Hor"));
@@ -194,6 +198,7 @@ TEST_F(Antennenfenster, DiagrammZeichnetDieAuswahlBeiJederAktivierung) {
     QTest::mouseClick(K().Ant_Darst, Qt::LeftButton);
     EXPECT_EQ(b.Skala, 43);  // 43.9 dB: still the 43 dB scale
     EXPECT_FALSE(b.Ringwerte[3]->isVisible());
+    EXPECT_TRUE(Steht_Bei(&b, QPoint(0, 0)));  // shown a third time, still in its place
 }
 
 TEST_F(Antennenfenster, KaputteDateiLässtDasBildStehen) {

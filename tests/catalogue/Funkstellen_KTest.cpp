@@ -20,6 +20,7 @@
 #include "../engine/Kachelhelfer.h"
 #include "../display/Kartenfenster_Umgebung.h"
 #include "../startup/Arbeitsordner.h"
+#include "../Fensterecke.h"
 #include "../Warten.h"
 #include "catalogue/Dateiauswahl.h"
 #include "catalogue/Funkstellenkatalog.h"
@@ -416,7 +417,8 @@ TEST_F(KatalogFenster, ÜbernahmeWährendEinesLaufsWirdAbgelehnt) {
 TEST_F(KatalogFenster, LayoutUndBeschriftungen) {
     Funkstellen_K_Zeigen();
     EXPECT_EQ(katalog->windowTitle(), "T260");
-    EXPECT_EQ(katalog->geometry(), QRect(0, 0, 1024, 737));
+    EXPECT_TRUE(Steht_Bei(katalog, QPoint(0, 0)));  // the frame's corner, title included
+    EXPECT_EQ(katalog->size(), QSize(1024, 737));
     EXPECT_EQ(katalog->Label1->geometry(), QRect(10, 15, 993, 27));
     EXPECT_EQ(katalog->Label2->geometry(), QRect(14, 48, 952, 23));
     EXPECT_EQ(katalog->List1->geometry(), QRect(10, 69, 963, 584));

@@ -63,7 +63,8 @@ Antennen_Bild::Antennen_Bild() : QMainWindow(nullptr, Qt::Window | Qt::Customize
     setObjectName(QStringLiteral("Antennen_Bild"));
     double W, H;
     Schirm(W, H);
-    setGeometry(0, 0, Px(W), Px(0.95 * H));
+    move(0, 0);  // the outer window, title included, at the corner
+    resize(Px(W), Px(0.95 * H));
     setWindowTitle(Q(Sprachtexte[259]));
 
     BildM = menuBar()->addMenu(Q(Sprachtexte[91]));

@@ -60,7 +60,8 @@ Antennenkatalog::Antennenkatalog() : QWidget(nullptr, Qt::Window | Qt::Customize
     setObjectName(QStringLiteral("Antennenkatalog"));
     const QRect schirm = QGuiApplication::primaryScreen()->geometry();
     const double W = schirm.width(), H = schirm.height();
-    setGeometry(0, 0, Px(W), Px(0.96 * H));
+    move(0, 0);  // the outer window, title included, at the corner
+    resize(Px(W), Px(0.96 * H));
     setWindowTitle(Q(Sprachtexte[241]));
 
     const QFont fett = Programmschrift(Bildschirmmaße.Schriftgröße);
