@@ -322,7 +322,7 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
 // The commit beyond the batch: with a budget left it waits for rows the workers are still
 // computing (a commit that gave up at the first row not yet done would leave the window thread
 // idle until the next tick); with none left it commits exactly the batch.
-void Zählen(int16_t, void* data) { ++*static_cast<int*>(data); }
+void Zählen(int16_t, int16_t, int16_t, void* data) { ++*static_cast<int*>(data); }
 
 TEST_F(Parallellauf, TheBudgetWaitsForRowsStillBeingComputed) {
     Laufparameter.Modellname = MODELL_TERVOLD;
