@@ -97,14 +97,6 @@ void Rechenfäden_Festlegen(int fäden) {
 
 // ---------------------------------------------------------------- one row
 
-// About the profile that keeps the path before it (Profil_Behält_Vorgänger): a cell whose path
-// would need more than 25000 steps is not sampled, and its model then works on the profile points
-// and end index of the cell computed before it in the walk. Without workers that is the previous
-// cell of the walk. A worker, whose cell before is another worker's, stops such a row at its first
-// cell (a later cell of the row has a predecessor the worker computed itself), and the window
-// thread computes that row with its own profile, which it first rebuilds from the last committed
-// cell that had a profile of its own. The files are therefore the same with any number of
-// threads, whatever the lengths of the paths.
 void Zelle_Bilden(const TDurchgangskontext& k, const TZellort& ort, bool wertezeilen, bool texte,
                   TZeilenergebnis& e, TZellausgabe& a) {
     std::array<int32_t, MODELLANZAHL> fehler_vorher;
@@ -133,6 +125,14 @@ void Zelle_Bilden(const TDurchgangskontext& k, const TZellort& ort, bool werteze
     a.Text_Ende = static_cast<uint32_t>(e.Texte.size());
 }
 
+// About the profile that keeps the path before it (Profil_Behält_Vorgänger): a cell whose path
+// would need more than 25000 steps is not sampled, and its model then works on the profile points
+// and end index of the cell computed before it in the walk. Without workers that is the previous
+// cell of the walk. A worker, whose cell before is another worker's, stops such a row at its first
+// cell (a later cell of the row has a predecessor the worker computed itself), and the window
+// thread computes that row with its own profile, which it first rebuilds from the last committed
+// cell that had a profile of its own. The files are therefore the same with any number of
+// threads, whatever the lengths of the paths.
 void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen, bool texte,
                    bool vorgänger_bekannt, TZeilenergebnis& e) {
     e.Zeile = zeile;

@@ -2,8 +2,8 @@
 // order of the walk. The workers only compute (positions, values, classes, the values-file lines
 // and the shapefile's texts and coordinates of whole rows, into buffers of their own); everything
 // the user and the files can see -- windows, timers, the values file, the shapefile library, the
-// picture -- stays on the window thread, which commits cell after cell exactly as a pass without
-// workers writes them.
+// picture -- stays on the window thread, which commits cell after cell. A pass without workers
+// builds and commits its cells with the same two functions, one cell at a time.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "run/Ergebnisdateien.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,37 @@ TEST_F(Ergebnisordner, WertedateiSchreibfehler) {
         EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
     }
+}
+
+// The values file keeps its first failure: the write that fails is reported, the close after it
+// reports nothing more (the file is closed already) and nothing is written afterwards; the next
+// pass's file starts without it and is written whole.
+TEST_F(Ergebnisordner, WertedateiBehältIhrenErstenFehler) {
+    {
+        Dateigrenze grenze(100);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
+        Wertedatei.Öffnen(false, 0);
+        ASSERT_TRUE(Wertedatei.Offen());
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+        // 70000 lines of 38 bytes: the buffer is written out many times, the first time past the limit
+        for (int i = 0; i < 70000; ++i) Wertedatei.Zeile_Schreiben({50.123456789, 9.87654321, 55.5f});
+        EXPECT_FALSE(Wertedatei.Offen());
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), EFBIG);
+        Wertedatei.Schließen();
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), EFBIG);
+        EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
+        EXPECT_EQ(rekorder->Texte, std::vector<std::string>{"T275 'Quor.dat'"});
+        EXPECT_LE(std::filesystem::file_size(Datei("Quor.dat")), 100u);
+    }
+    rekorder->Texte.clear();
+    Wertedatei.Öffnen(true, 1);
+    EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+    EXPECT_EQ(Rasterlauf.Wertedatei_Offen, JA);
+    Wertedatei.Zeile_Schreiben({-0.5, -0.25, -0.5f});
+    Wertedatei.Schließen();
+    EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+    EXPECT_EQ(Inhalt(Datei("Quor01.dat")), "-0.5,-0.25,-0.5\r\n");
+    EXPECT_TRUE(rekorder->Texte.empty());
 }
 
 // Classes by the thresholds in single precision: a value equal to T1 is class 2, equal to T2
