@@ -123,10 +123,10 @@ void BM_Mehrfachlauf(benchmark::State& state) {
         for (int16_t p = 0; p < STATIONEN; ++p) {
             Laufparameter.Aktuelle_Funkstelle = p;
             Shapedatei_Anlegen(Shapelauf::Station, p);
-            Wertedatei_Öffnen(true, p);
+            Wertedatei.Öffnen(true, p);
             Stationslauf_Beginnen();
             zellen += Durchgang(Zellschritt);
-            Wertedatei_Schließen();
+            Wertedatei.Schließen();
         }
         const auto t1 = std::chrono::steady_clock::now();
         Laufparameter.Aktuelle_Funkstelle = -2;

@@ -77,7 +77,7 @@ bool Gebiet_Vorbereiten(int16_t schritt, const std::string& modell) {
     return true;
 }
 
-void Nicht_Malen(int16_t, void*) {}
+void Nicht_Malen(int16_t, int16_t, int16_t, void*) {}
 
 double Prozess_Cpu() {
     timespec t{};
@@ -99,7 +99,7 @@ void BM_Ganzer_Durchgang(benchmark::State& state) {
     for (auto _ : state) {
         const double cpu_vorher = Prozess_Cpu();
         Shapedatei_Anlegen(Shapelauf::Einzelstation);
-        Wertedatei_Öffnen(false, 0);
+        Wertedatei.Öffnen(false, 0);
         Laufzeiger_Setzen();
         Stationslauf_Beginnen();
         if (fäden == 1) {
@@ -110,7 +110,7 @@ void BM_Ganzer_Durchgang(benchmark::State& state) {
             Zeilenlauf_Beenden();
         }
         zellen += Shapeausgabe.Satz_Nr;
-        Wertedatei_Schließen();
+        Wertedatei.Schließen();
         Shapedatei_Schließen();
         cpu += Prozess_Cpu() - cpu_vorher;
         benchmark::DoNotOptimize(Ergebnisraster.Feldstärkewerte.data());

@@ -80,12 +80,12 @@ void BM_Stationslauf(benchmark::State& state) {
     int64_t zellen = 0;
     for (auto _ : state) {
         Shapedatei_Anlegen(Shapelauf::Einzelstation);
-        Wertedatei_Öffnen(false, 0);
+        Wertedatei.Öffnen(false, 0);
         Laufzeiger_Setzen();
         Stationslauf_Beginnen();
         int64_t n = 0;
         while (Zellschritt() != 0) ++n;
-        Wertedatei_Schließen();
+        Wertedatei.Schließen();
         Shapedatei_Schließen();
         zellen += n;
         benchmark::DoNotOptimize(Ergebnisraster.Feldstärkewerte.data());

@@ -1,6 +1,7 @@
 #include "run/Ergebnisdateien.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -53,26 +54,12 @@ char* Stellen_Schreiben(char* buf, double x, int stellen) {
     return o;
 }
 
-char* Zeile_Schreiben(char* buf, double lat, double lon, float wert) {
-    char* o = Stellen_Schreiben(buf, lat, 15);
+char* Zeile_Schreiben(char* buf, const TWertezeile& z) {
+    char* o = Stellen_Schreiben(buf, z.Breite, 15);
     *o++ = ',';
-    o = Stellen_Schreiben(o, lon, 15);
+    o = Stellen_Schreiben(o, z.Länge, 15);
     *o++ = ',';
-    return Stellen_Schreiben(o, static_cast<double>(wert), 7);
-}
-
-struct TWertedatei {
-    std::FILE* f = nullptr;
-    std::string name;
-    bool mit_punkt = false;
-};
-TWertedatei Wertedatei;
-
-void Wertedatei_Fehler() {
-    std::fclose(Wertedatei.f);
-    Wertedatei.f = nullptr;
-    Rasterlauf.Wertedatei_Offen = NEIN;
-    Meldung(Dateimeldung(275, Wertedatei.name, Wertedatei.mit_punkt));
+    return Stellen_Schreiben(o, static_cast<double>(z.Wert), 7);
 }
 
 }  // namespace
@@ -106,57 +93,64 @@ void Eckdatei_Schreiben(bool mehrere_Funkstellen) {
         Meldung(Dateimeldung(angelegt ? 275 : 267, "Corners.txt", mehrere_Funkstellen));
 }
 
-void Wertedatei_Öffnen(bool mehrere_Funkstellen, int16_t funkstelle) {
-    if (Wertedatei.f) std::fclose(Wertedatei.f);
-    Wertedatei = {};
-    Wertedatei.name = mehrere_Funkstellen ? "Quor" + Format(funkstelle, "00") + ".dat" : "Quor.dat";
-    Wertedatei.mit_punkt = mehrere_Funkstellen;
-    std::string pfad = Pfade.Ergebnispfad + "/" + Wertedatei.name;
-    const int fd = Ergebnisdatei_Anlegen(pfad, false);
-    Wertedatei.f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-    if (fd >= 0 && !Wertedatei.f) ::close(fd);
-    if (!Wertedatei.f) {
-        Rasterlauf.Wertedatei_Offen = NEIN;
-        Meldung(Dateimeldung(267, Wertedatei.name, Wertedatei.mit_punkt));
-        return;
-    }
-    std::setvbuf(Wertedatei.f, nullptr, _IOFBF, 1 << 16);
-    Rasterlauf.Wertedatei_Offen = JA;
+void TWertedatei::Öffnen(bool mehrere_Funkstellen, int16_t funkstelle) {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+    fehler_ = 0;
+    name_ = mehrere_Funkstellen ? "Quor" + Format(funkstelle, "00") + ".dat" : "Quor.dat";
+    mit_punkt_ = mehrere_Funkstellen;
+    const int fd = Ergebnisdatei_Anlegen(Pfade.Ergebnispfad + "/" + name_, false);
+    f_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !f_) ::close(fd);
+    if (f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
+    Zustand_Zeigen();
+    if (!f_) Meldung(Dateimeldung(267, name_, mit_punkt_));
 }
 
-void Wertedatei_Zeile_Schreiben(double lat, double lon, float wert) {
-    if (Rasterlauf.Wertedatei_Offen != JA || !Wertedatei.f) return;
+void TWertedatei::Zeile_Schreiben(const TWertezeile& z) {
+    if (!f_) return;
     char buf[WERTEZEILE_HÖCHSTENS];
-    char* o = Wertezeile_Schreiben(buf, lat, lon, wert);
-    size_t n = static_cast<size_t>(o - buf);
-    if (std::fwrite(buf, 1, n, Wertedatei.f) != n) Wertedatei_Fehler();
+    const char* o = Wertezeile_Schreiben(buf, z);
+    Text_Schreiben(buf, static_cast<size_t>(o - buf));
 }
 
-void Wertedatei_Text_Schreiben(const char* text, size_t n) {
-    if (Rasterlauf.Wertedatei_Offen != JA || !Wertedatei.f) return;
-    if (std::fwrite(text, 1, n, Wertedatei.f) != n) Wertedatei_Fehler();
+void TWertedatei::Text_Schreiben(const char* text, size_t n) {
+    if (!f_) return;
+    if (std::fwrite(text, 1, n, f_) != n) Fehler(errno);
 }
 
-char* Wertezeile_Schreiben(char* puffer, double lat, double lon, float wert) {
-    char* o = Zeile_Schreiben(puffer, lat, lon, wert);
+void TWertedatei::Schließen() {
+    if (!f_) return;
+    const int r = std::fclose(f_);
+    const int nummer = errno;
+    f_ = nullptr;
+    Zustand_Zeigen();
+    if (r != 0) Fehler(nummer);
+}
+
+// The first failure is kept and reported; the file is closed, so the pass writes no more lines.
+void TWertedatei::Fehler(int nummer) {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+    Zustand_Zeigen();
+    if (fehler_ != 0) return;
+    fehler_ = nummer != 0 ? nummer : EIO;
+    Meldung(Dateimeldung(275, name_, mit_punkt_));
+}
+
+void TWertedatei::Zustand_Zeigen() const { Rasterlauf.Wertedatei_Offen = f_ ? JA : NEIN; }
+
+char* Wertezeile_Schreiben(char* puffer, const TWertezeile& z) {
+    char* o = Zeile_Schreiben(puffer, z);
     *o++ = '\r';
     *o++ = '\n';
     return o;
 }
 
-void Wertedatei_Schließen() {
-    if (!Wertedatei.f) return;
-    int r = std::fclose(Wertedatei.f);
-    Wertedatei.f = nullptr;
-    bool offen = Rasterlauf.Wertedatei_Offen == JA;
-    Rasterlauf.Wertedatei_Offen = NEIN;
-    if (r != 0 && offen) Meldung(Dateimeldung(275, Wertedatei.name, Wertedatei.mit_punkt));
-}
-
-std::string Wertezeile(double lat, double lon, float wert) {
-    char buf[160];
-    char* o = Zeile_Schreiben(buf, lat, lon, wert);
-    return std::string(buf, o);
+std::string Wertezeile(const TWertezeile& z) {
+    char buf[WERTEZEILE_HÖCHSTENS];
+    const char* o = Zeile_Schreiben(buf, z);
+    return std::string(buf, static_cast<size_t>(o - buf));
 }
 
 void Laufergebnisse_Entfernen() {

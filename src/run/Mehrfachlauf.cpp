@@ -159,23 +159,6 @@ void Störungszelle(const TZellort& ort, TZellergebnis& z) {
     z.Klasse = s.Klasse;
 }
 
-namespace {
-
-int16_t Gesamtschritt(void (*zelle)(const TZellort&, TZellergebnis&)) {
-    if (!Lauf_Weiter()) return 0;
-    TRasterlauf& R = Rasterlauf;
-    TZellergebnis z;
-    zelle(TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, z);
-    Shapequadrat_Schreiben(z.Breite, z.Länge, z.Feldwert, z.Klasse);
-    R.Lauf_Spalte = static_cast<int16_t>(R.Lauf_Spalte + 1);
-    return z.Klasse;
-}
-
-}  // namespace
-
-int16_t Maximumschritt() { return Gesamtschritt(Maximumzelle); }
-int16_t Störungsschritt() { return Gesamtschritt(Störungszelle); }
-
 std::string Maximumbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_sum_values." + endung; }
 std::string Störungsbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_interfere_values." + endung; }
 

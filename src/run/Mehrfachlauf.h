@@ -39,8 +39,9 @@ struct TStörungszelle {
 };
 TStörungszelle Störung_Bewerten(int16_t spalte, int16_t zeile);
 
-// One cell step of the strongest-value pass and of the interference pass: advance, the cell's
-// position from Pixelkoordinaten, its value and class, the shapefile square. Return the class
+// One cell step of the strongest-value pass and of the interference pass without workers
+// (Durchgangsschritt, run/Zeilenrechner.h): advance, the cell's position from Pixelkoordinaten,
+// its value and class, the shapefile square. Return the class
 // (1..4, resp. 1, 11, 12), or 0 when the walk is finished. As in the station pass, Lauf_X and
 // Lauf_Y name the cell's pixel afterwards.
 int16_t Maximumschritt();

@@ -23,11 +23,8 @@ namespace {
 
 // The library reports a failed write only now and then (and never at close), so its file access
 // goes through these hooks, which remember the first file whose write, seek, flush or close
-// failed. Short reads are left to the library.
-struct Fehlerstand {
-    bool fehler = false;
-    std::string datei;  // name (without folder) of the first file that failed
-};
+// failed (in the writer's Dbf_Fehler or Shp_Fehler). Short reads are left to the library.
+using Fehlerstand = TShapeausgabe::TFehlerstand;
 
 struct Datei {
     std::FILE* f;
@@ -45,9 +42,9 @@ struct Datei {
 Fehlerstand* Neue_Dateien_Melden_An = nullptr;  // set around the library's create calls
 
 void Fehler(Datei* d) {
-    if (d->stand && !d->stand->fehler) {
-        d->stand->fehler = true;
-        d->stand->datei = d->name;
+    if (d->stand && !d->stand->Fehler) {
+        d->stand->Fehler = true;
+        d->stand->Datei = d->name;
     }
 }
 
@@ -173,9 +170,6 @@ SHPObject* Quadrat(int typ) {
     return quadrat.get();
 }
 
-Fehlerstand Dbf_Stand, Shp_Stand;
-bool Schreibfehler_Gemeldet = false;
-
 // The library brings the headers (record counts, the .shx index) up to date only at the close: a
 // run that is killed would leave a shapefile of no records. So they are written here as well, for
 // the records written so far, once Kopfabstand has passed since the last time (the clock is asked
@@ -185,9 +179,6 @@ bool Schreibfehler_Gemeldet = false;
 // table goes first, so that a kill between the steps leaves it with at least the shapes' records.
 constexpr int32_t KOPF_PRÜFEN_ALLE = 64;
 std::chrono::steady_clock::duration Kopfabstand = std::chrono::seconds(1);
-std::chrono::steady_clock::time_point Letzter_Kopf;
-int32_t Seit_Kopfprüfung = 0;
-int32_t Index_Geschrieben = 0;  // records whose .shx entry is in the file
 
 void Groß_Setzen(unsigned char* p, uint32_t v) {
     p[0] = static_cast<unsigned char>(v >> 24); p[1] = static_cast<unsigned char>(v >> 16);
@@ -222,12 +213,12 @@ void Köpfe_Schreiben() {
     h.FFlush(s.fpSHP);
     // the new index entries behind those already there
     unsigned char puffer[8 * 512];
-    h.FSeek(s.fpSHX, 100 + 8 * static_cast<SAOffset>(Index_Geschrieben), SEEK_SET);
-    while (Index_Geschrieben < s.nRecords) {
+    h.FSeek(s.fpSHX, 100 + 8 * static_cast<SAOffset>(Shapeausgabe.Index_Geschrieben), SEEK_SET);
+    while (Shapeausgabe.Index_Geschrieben < s.nRecords) {
         int n = 0;
-        for (; n < 512 && Index_Geschrieben < s.nRecords; ++n, ++Index_Geschrieben) {
-            Groß_Setzen(puffer + 8 * n, s.panRecOffset[Index_Geschrieben] / 2);
-            Groß_Setzen(puffer + 8 * n + 4, s.panRecSize[Index_Geschrieben] / 2);
+        for (; n < 512 && Shapeausgabe.Index_Geschrieben < s.nRecords; ++n, ++Shapeausgabe.Index_Geschrieben) {
+            Groß_Setzen(puffer + 8 * n, s.panRecOffset[Shapeausgabe.Index_Geschrieben] / 2);
+            Groß_Setzen(puffer + 8 * n + 4, s.panRecSize[Shapeausgabe.Index_Geschrieben] / 2);
         }
         h.FWrite(puffer, 8, static_cast<SAOffset>(n), s.fpSHX);
     }
@@ -244,11 +235,11 @@ void Köpfe_Schreiben() {
 }
 
 void Köpfe_Wenn_Fällig() {
-    Seit_Kopfprüfung = 0;
+    Shapeausgabe.Seit_Kopfprüfung = 0;
     const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - Letzter_Kopf < Kopfabstand) return;
+    if (jetzt - Shapeausgabe.Letzter_Kopf < Kopfabstand) return;
     Köpfe_Schreiben();
-    Letzter_Kopf = jetzt;
+    Shapeausgabe.Letzter_Kopf = jetzt;
 }
 
 // The coordinates are UTM zone 32 on WGS 84 (UTM32_Reihe); the texts of the table are Windows-1252
@@ -281,12 +272,13 @@ void Handles_Schließen() {
 // Reports the first failed write of the pass once; the pair is then closed, since record k of
 // the table belongs to shape k and a pair with one of them cut short is of no use.
 void Schreibfehler_Prüfen() {
-    if (Schreibfehler_Gemeldet) return;
-    const Fehlerstand* s = Dbf_Stand.fehler ? &Dbf_Stand : Shp_Stand.fehler ? &Shp_Stand : nullptr;
+    if (Shapeausgabe.Fehler_Gemeldet) return;
+    const TShapeausgabe& a = Shapeausgabe;
+    const Fehlerstand* s = a.Dbf_Fehler.Fehler ? &a.Dbf_Fehler : a.Shp_Fehler.Fehler ? &a.Shp_Fehler : nullptr;
     if (!s) return;
-    Schreibfehler_Gemeldet = true;
+    Shapeausgabe.Fehler_Gemeldet = true;
     Handles_Schließen();
-    Meldung(Dateimeldung(275, s->datei));
+    Meldung(Dateimeldung(275, s->Datei));
 }
 
 }  // namespace
@@ -316,32 +308,32 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     const char* wertfeld = lauf == Shapelauf::Stärkster_Wert ? "Max-Fst" : lauf == Shapelauf::Störung ? "Interf-val" : "Field str";
     Shapeausgabe.Basisname = basis;
     Shapeausgabe.Meldung_Mit_Punkt = lauf != Shapelauf::Einzelstation;
-    Dbf_Stand = {};
-    Shp_Stand = {};
-    Schreibfehler_Gemeldet = false;
+    Shapeausgabe.Dbf_Fehler = {};
+    Shapeausgabe.Shp_Fehler = {};
+    Shapeausgabe.Fehler_Gemeldet = false;
     Shapeausgabe.Satz_Nr = 0;
     Shapeausgabe.Shp_Typ = SHPT_POLYGON;
 
     std::string pfad = Pfade.Ergebnispfad + "/" + basis;
     C_Zahlen c;
-    Neue_Dateien_Melden_An = &Dbf_Stand;
+    Neue_Dateien_Melden_An = &Shapeausgabe.Dbf_Fehler;
     DBFHandle dbf = DBFCreateLL((pfad + ".dbf").c_str(), "LDID/87", &Hooks());
     bool felder = dbf && DBFAddField(dbf, "No", FTString, 10, 0) >= 0 &&
                   DBFAddField(dbf, koordinatenfeld, FTString, 35, 0) >= 0 &&
                   DBFAddField(dbf, wertfeld, FTDouble, WERT_BREITE, WERT_STELLEN) >= 0 &&
                   DBFAddField(dbf, "Color-No", FTInteger, KLASSE_BREITE, 0) >= 0;
-    if (!dbf || !felder || Dbf_Stand.fehler) {
+    if (!dbf || !felder || Shapeausgabe.Dbf_Fehler.Fehler) {
         // no shapefile is tried beside a table that could not be made: the pair goes together
         Neue_Dateien_Melden_An = nullptr;
         if (dbf) DBFClose(dbf);
         Meldung(Dateimeldung(267, basis + ".dbf"));
         return false;
     }
-    Neue_Dateien_Melden_An = &Shp_Stand;
+    Neue_Dateien_Melden_An = &Shapeausgabe.Shp_Fehler;
     SHPHandle shp = SHPCreateLL(pfad.c_str(), SHPT_POLYGON, &Hooks());
     Neue_Dateien_Melden_An = nullptr;
-    if (!shp || Shp_Stand.fehler) {
-        std::string name = Shp_Stand.fehler ? Shp_Stand.datei : basis + ".shp";
+    if (!shp || Shapeausgabe.Shp_Fehler.Fehler) {
+        std::string name = Shapeausgabe.Shp_Fehler.Fehler ? Shapeausgabe.Shp_Fehler.Datei : basis + ".shp";
         if (shp) SHPClose(shp);
         DBFClose(dbf);
         Meldung(Dateimeldung(267, name));
@@ -352,9 +344,9 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     DBFSetWriteEndOfFileChar(dbf, 0);
     Shapeausgabe.Dbf_Handle = dbf;
     Shapeausgabe.Shp_Handle = shp;
-    Letzter_Kopf = std::chrono::steady_clock::now();
-    Seit_Kopfprüfung = 0;
-    Index_Geschrieben = 0;
+    Shapeausgabe.Letzter_Kopf = std::chrono::steady_clock::now();
+    Shapeausgabe.Seit_Kopfprüfung = 0;
+    Shapeausgabe.Index_Geschrieben = 0;
     // The reference system and the code page beside them, each written whole (after the table:
     // the library removes a code-page file of the table's name when it makes one with a language
     // driver). Without them the pair is still whole, so the pass goes on after the message.
@@ -368,25 +360,25 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
 
 bool Shapedatei_Offen() { return Shapeausgabe.Dbf_Handle && Shapeausgabe.Shp_Handle; }
 
-void Shapequadrat_Vorbereiten(double lat, double lon, std::string& text_1252, std::string& hilfe,
-                              double& rechtswert, double& hochwert) {
-    Koordinaten_Text_Dbf(lat, lon, hilfe);
+void Shapesatz_Vorbereiten(const TZellergebnis& z, std::string& text_1252, std::string& hilfe, TShapesatz& satz) {
+    Koordinaten_Text_Dbf(z.Breite, z.Länge, hilfe);
     Utf8_Zu_Cp1252(hilfe, text_1252);
     double e, n;
-    UTM32_Reihe(lon, lat, e, n);
-    rechtswert = CLng(e);
-    hochwert = CLng(n);
+    UTM32_Reihe(z.Länge, z.Breite, e, n);
+    satz.Rechtswert = CLng(e);
+    satz.Hochwert = CLng(n);
+    Shapezahlen_Vorbereiten(z.Feldwert, z.Klasse, satz.Zahlen);
 }
 
-void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse) {
-    if (Shapedatei_Offen()) {
-        static std::string koordinaten, koordinaten_1252;
-        double e, n;
-        Shapequadrat_Vorbereiten(lat, lon, koordinaten_1252, koordinaten, e, n);
-        Shapequadrat_Übernehmen(koordinaten_1252.c_str(), wert, klasse, e, n);
+void Shapequadrat_Schreiben(const TZellergebnis& z) {
+    if (!Shapedatei_Offen()) {
+        Shapeausgabe.Satz_Nr += 1;
         return;
     }
-    Shapeausgabe.Satz_Nr += 1;
+    static std::string koordinaten, koordinaten_1252;
+    TShapesatz satz;
+    Shapesatz_Vorbereiten(z, koordinaten_1252, koordinaten, satz);
+    Shapesatz_Schreiben(koordinaten_1252.c_str(), satz);
 }
 
 namespace {
@@ -419,16 +411,10 @@ void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z) {
     Rechtsbündig(k, r.ptr, KLASSE_BREITE, z.Klasse);
 }
 
-void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
-                             double hochwert) {
-    TShapezahlen z;
-    if (Shapedatei_Offen()) Shapezahlen_Vorbereiten(wert, klasse, z);
-    Shapequadrat_Übernehmen(koordinaten_1252, z, rechtswert, hochwert);
-}
-
-void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& zahlen, double rechtswert,
-                             double hochwert) {
+void Shapesatz_Schreiben(const char* koordinaten_1252, const TShapesatz& satz) {
     if (Shapedatei_Offen()) {
+        const TShapezahlen& zahlen = satz.Zahlen;
+        const double rechtswert = satz.Rechtswert, hochwert = satz.Hochwert;
         int32_t satz = Shapeausgabe.Satz_Nr;
         // the number text, without the string the general conversion would make
         char nummer[16];
@@ -463,10 +449,10 @@ void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& 
                 SHPComputeExtents(objekt);
             }
             if (!objekt || SHPWriteObject(Shapeausgabe.Shp_Handle, -1, objekt) < 0) {
-                if (!Shp_Stand.fehler) { Shp_Stand.fehler = true; Shp_Stand.datei = Shapeausgabe.Basisname + ".shp"; }
+                if (!Shapeausgabe.Shp_Fehler.Fehler) { Shapeausgabe.Shp_Fehler.Fehler = true; Shapeausgabe.Shp_Fehler.Datei = Shapeausgabe.Basisname + ".shp"; }
             }
         }
-        if (++Seit_Kopfprüfung >= KOPF_PRÜFEN_ALLE) Köpfe_Wenn_Fällig();
+        if (++Shapeausgabe.Seit_Kopfprüfung >= KOPF_PRÜFEN_ALLE) Köpfe_Wenn_Fällig();
         Schreibfehler_Prüfen();
     }
     Shapeausgabe.Satz_Nr += 1;

@@ -8,6 +8,8 @@
 
 #include <shapefil.h>
 
+#include "run/Durchgangskontext.h"
+
 // Which pass a shapefile belongs to; it fixes the base name, the field names and the form of the
 // messages (the several-station run ends them with a full stop).
 enum class Shapelauf {
@@ -17,6 +19,8 @@ enum class Shapelauf {
     Störung,         // FROM_POLYGON_interferer
 };
 
+// The shapefile writer of the pass under way: its two handles (the pair is open while both are
+// set: Shapedatei_Offen), the record count, the first error and the state of the headers.
 struct TShapeausgabe {
     DBFHandle Dbf_Handle = nullptr;   // open attribute table; nullptr when the pass writes none
     SHPHandle Shp_Handle = nullptr;   // open shapefile; nullptr when the pass writes none
@@ -30,6 +34,21 @@ struct TShapeausgabe {
     // with a full stop.
     std::string Basisname;
     bool Meldung_Mit_Punkt = false;
+
+    // The first file of the pair whose write, seek, flush or close failed, table and shapefile
+    // apart (the library's file hooks record it); Fehler_Gemeldet once it has been reported with
+    // text 275 and the pair closed.
+    struct TFehlerstand {
+        bool Fehler = false;
+        std::string Datei;  // name without folder
+    };
+    TFehlerstand Dbf_Fehler, Shp_Fehler;
+    bool Fehler_Gemeldet = false;
+
+    // The headers brought up to the records written so far (Shapedatei_Anlegen says when).
+    std::chrono::steady_clock::time_point Letzter_Kopf{};
+    int32_t Seit_Kopfprüfung = 0;
+    int32_t Index_Geschrieben = 0;  // records whose .shx entry is in the file
 };
 inline TShapeausgabe Shapeausgabe;
 
@@ -54,34 +73,36 @@ void Polygon_Halbseite_Setzen();
 // pass that never reaches its close are still a whole shapefile of the records before.
 bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station = 0);
 
-// Writes record Satz_Nr: its attributes and the square around the cell (lat, lon), then counts
-// Satz_Nr on; a value that is not finite leaves the value field empty (NULL). Without open files
-// only Satz_Nr is counted. The first write that fails is
-// reported with text 275 and the file's name; from then on the pass writes no more records.
-void Shapequadrat_Schreiben(double lat, double lon, double wert, int32_t klasse);
-
-// The two halves of Shapequadrat_Schreiben. The first only computes and touches no shared state:
-// the cell's position text in the single-byte code page (`hilfe` holds the text before the
-// conversion) and its UTM easting and northing, rounded. The second writes record Satz_Nr with
-// them (and sets UTM_Rechtswert and UTM_Hochwert), on the thread that made the files.
-void Shapequadrat_Vorbereiten(double lat, double lon, std::string& text_1252, std::string& hilfe,
-                              double& rechtswert, double& hochwert);
-void Shapequadrat_Übernehmen(const char* koordinaten_1252, double wert, int32_t klasse, double rechtswert,
-                             double hochwert);
-
 // The value and the class field of a record as the table holds them: the value with two decimals
 // right-aligned in 10 places, the class right-aligned in 8, each cut to its field's width as the
 // library cuts what does not fit. A value that is not finite gives an empty text (the field is
-// then left empty). Shapezahlen_Vorbereiten touches no shared state, so the workers of a pass
-// make the texts and the window thread's commit only copies them.
+// then left empty). Shapezahlen_Vorbereiten touches no shared state.
 constexpr int WERT_BREITE = 10, WERT_STELLEN = 2, KLASSE_BREITE = 8;
 struct TShapezahlen {
     char Wert[WERT_BREITE + 1] = "";
     char Klasse[KLASSE_BREITE + 1] = "";
 };
 void Shapezahlen_Vorbereiten(double wert, int32_t klasse, TShapezahlen& z);
-void Shapequadrat_Übernehmen(const char* koordinaten_1252, const TShapezahlen& zahlen, double rechtswert,
-                             double hochwert);
+
+// A cell's record ready for the files but for its position text: the number fields and the UTM
+// easting and northing of its square's centre, rounded.
+struct TShapesatz {
+    TShapezahlen Zahlen;
+    double Rechtswert = 0, Hochwert = 0;
+};
+// Makes the record of cell z (its value Feldwert, class Klasse, position Breite, Länge) and its
+// position text in the single-byte code page (`hilfe` holds the text before the conversion).
+// Touches no shared state, so the workers of a pass make the records and the window thread's
+// commit only writes them.
+void Shapesatz_Vorbereiten(const TZellergebnis& z, std::string& text_1252, std::string& hilfe, TShapesatz& satz);
+// Writes record Satz_Nr with its position text (and sets UTM_Rechtswert and UTM_Hochwert), on the
+// thread that made the files, then counts Satz_Nr on; an empty value text leaves the value field
+// empty (NULL). Without open files only Satz_Nr is counted. The first write that fails is
+// reported with text 275 and the file's name; from then on the pass writes no more records.
+void Shapesatz_Schreiben(const char* koordinaten_1252, const TShapesatz& satz);
+// Both for cell z in one call.
+void Shapequadrat_Schreiben(const TZellergebnis& z);
+
 void Shapeköpfe_Abstand_Setzen(std::chrono::steady_clock::duration abstand);
 // Whether the pass's attribute table and shapefile are open.
 bool Shapedatei_Offen();

@@ -207,17 +207,6 @@ void Stationszelle(const TDurchgangskontext& k, const TZellort& ort, TZellergebn
     z.Klasse = Wertklasse(v);
 }
 
-int16_t Zellschritt() {
-    if (!Lauf_Weiter()) return 0;
-    const TRasterlauf& R = Rasterlauf;
-    TZellergebnis z;
-    Stationszelle(Durchgangskontext, TZellort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y}, z);
-    Wertedatei_Zeile_Schreiben(z.Breite, z.Länge, static_cast<float>(z.Feldwert));
-    Shapequadrat_Schreiben(z.Breite, z.Länge, z.Feldwert, z.Klasse);
-    Rasterlauf.Lauf_Spalte = static_cast<int16_t>(Rasterlauf.Lauf_Spalte + 1);
-    return z.Klasse;
-}
-
 void Modellfehler_Melden() {
     for (const TModell& m : Modelle) {
         int32_t& fehler = m.Fehlerzahl();

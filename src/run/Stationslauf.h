@@ -59,10 +59,11 @@ void Stationslauf_Beginnen();
 // one pass may be computed on several threads at once.
 void Stationszelle(const TDurchgangskontext& k, const TZellort& ort, TZellergebnis& z);
 
-// One cell step: advance, position, profile, antenna, model value into the result grid, the
-// values-file line and the shapefile square. Returns the cell's colour class 1..4, or 0 when the
-// walk is finished (nothing is computed then). The cursor's Lauf_X, Lauf_Y name the cell's pixel
-// afterwards (Lauf_Spalte has moved on to the next column).
+// One cell step of a station pass without workers (Durchgangsschritt, run/Zeilenrechner.h):
+// advance, the cell built (position, profile, antenna, model value into the result grid) and
+// committed (values-file line, shapefile square). Returns the cell's colour class 1..4, or 0 when
+// the walk is finished (nothing is computed then). The cursor's Lauf_X, Lauf_Y name the cell's
+// pixel afterwards (Lauf_Spalte has moved on to the next column).
 int16_t Zellschritt();
 
 // The model value of the current cell at (breite, länge) into Feldstärkewerte(p, Lauf_Spalte,

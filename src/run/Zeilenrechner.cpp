@@ -97,6 +97,34 @@ void Rechenfäden_Festlegen(int fäden) {
 
 // ---------------------------------------------------------------- one row
 
+void Zelle_Bilden(const TDurchgangskontext& k, const TZellort& ort, bool wertezeilen, bool texte,
+                  TZeilenergebnis& e, TZellausgabe& a) {
+    std::array<int32_t, MODELLANZAHL> fehler_vorher;
+    for (size_t m = 0; m < MODELLANZAHL; ++m) fehler_vorher[m] = Modelle[m].Fehlerzahl();
+    switch (k.Art) {
+    case Durchgangsart::Station: Stationszelle(k, ort, a.Zelle); break;
+    case Durchgangsart::Stärkster_Wert: Maximumzelle(ort, a.Zelle); break;
+    case Durchgangsart::Störung: Störungszelle(ort, a.Zelle); break;
+    }
+    for (size_t m = 0; m < MODELLANZAHL; ++m) {
+        a.Modellfehler[m] = Modelle[m].Fehlerzahl() != fehler_vorher[m];
+        Modelle[m].Fehlerzahl() = fehler_vorher[m];
+    }
+    a.Eigenes_Profil = k.Art == Durchgangsart::Station && !Profil_Behält_Vorgänger(Pfadprofil);
+    if (wertezeilen) {
+        char puffer[WERTEZEILE_HÖCHSTENS];
+        const TWertezeile z{a.Zelle.Breite, a.Zelle.Länge, static_cast<float>(a.Zelle.Feldwert)};
+        const char* ende = Wertezeile_Schreiben(puffer, z);
+        e.Wertezeilen.append(puffer, static_cast<size_t>(ende - puffer));
+    }
+    a.Zeile_Ende = static_cast<uint32_t>(e.Wertezeilen.size());
+    if (texte) {
+        Shapesatz_Vorbereiten(a.Zelle, e.Text, e.Hilfe, a.Satz);
+        e.Texte.append(e.Text.c_str(), e.Text.size() + 1);  // with its zero
+    }
+    a.Text_Ende = static_cast<uint32_t>(e.Texte.size());
+}
+
 // About the profile that keeps the path before it (Profil_Behält_Vorgänger): a cell whose path
 // would need more than 25000 steps is not sampled, and its model then works on the profile points
 // and end index of the cell computed before it in the walk. Without workers that is the previous
@@ -112,42 +140,20 @@ void Zeile_Rechnen(const TDurchgangskontext& k, int32_t zeile, bool wertezeilen,
     e.Zellen.resize(static_cast<size_t>(k.Spalten));
     e.Wertezeilen.clear();
     e.Texte.clear();
-    std::string text, hilfe;
     bool eigenes = vorgänger_bekannt;
     for (int32_t c = 0; c < k.Spalten; ++c) {
         TZellausgabe& a = e.Zellen[static_cast<size_t>(c)];
         const TZellort ort = Zellort_Von(k, c, zeile);
-        std::array<int32_t, MODELLANZAHL> fehler_vorher;
-        for (size_t m = 0; m < MODELLANZAHL; ++m) fehler_vorher[m] = Modelle[m].Fehlerzahl();
         // a failed model keeps the cell's value: a row given back must leave it as it was
         const float alt = k.Art == Durchgangsart::Station && !eigenes
                               ? Ergebnisraster.Wert(k.Funkstelle, ort.Lauf_Spalte, ort.Lauf_Zeile) : 0.0f;
-        switch (k.Art) {
-        case Durchgangsart::Station: Stationszelle(k, ort, a.Zelle); break;
-        case Durchgangsart::Stärkster_Wert: Maximumzelle(ort, a.Zelle); break;
-        case Durchgangsart::Störung: Störungszelle(ort, a.Zelle); break;
-        }
-        for (size_t m = 0; m < MODELLANZAHL; ++m) a.Modellfehler[m] = Modelle[m].Fehlerzahl() != fehler_vorher[m];
-        a.Eigenes_Profil = k.Art == Durchgangsart::Station && !Profil_Behält_Vorgänger(Pfadprofil);
+        Zelle_Bilden(k, ort, wertezeilen, texte, e, a);
         if (k.Art == Durchgangsart::Station && !a.Eigenes_Profil && !eigenes) {
             Ergebnisraster.Wert(k.Funkstelle, ort.Lauf_Spalte, ort.Lauf_Zeile) = alt;
-            for (size_t m = 0; m < MODELLANZAHL; ++m) Modelle[m].Fehlerzahl() = fehler_vorher[m];
             e.Selbst_Rechnen = true;
             return;
         }
         eigenes = eigenes || a.Eigenes_Profil;
-        if (wertezeilen) {
-            char puffer[WERTEZEILE_HÖCHSTENS];
-            const char* ende = Wertezeile_Schreiben(puffer, a.Zelle.Breite, a.Zelle.Länge, static_cast<float>(a.Zelle.Feldwert));
-            e.Wertezeilen.append(puffer, static_cast<size_t>(ende - puffer));
-        }
-        a.Zeile_Ende = static_cast<uint32_t>(e.Wertezeilen.size());
-        if (texte) {
-            Shapequadrat_Vorbereiten(a.Zelle.Breite, a.Zelle.Länge, text, hilfe, a.Rechtswert, a.Hochwert);
-            Shapezahlen_Vorbereiten(a.Zelle.Feldwert, a.Zelle.Klasse, a.Zahlen);
-            e.Texte.append(text.c_str(), text.size() + 1);  // with its zero
-        }
-        a.Text_Ende = static_cast<uint32_t>(e.Texte.size());
     }
 }
 
@@ -270,7 +276,7 @@ void Vorgänger_Herstellen() {
 void Zeilenlauf_Starten() {
     Zeilenlauf_Beenden();
     const TDurchgangskontext& k = Durchgangskontext;
-    const bool wertezeilen = k.Art == Durchgangsart::Station && Rasterlauf.Wertedatei_Offen == JA;
+    const bool wertezeilen = k.Art == Durchgangsart::Station && Wertedatei.Offen();
     const bool texte = Shapedatei_Offen();
     Zeilenlauf.Übernommen = 0;
     Zeilenlauf.Vorgänger = false;
@@ -289,8 +295,63 @@ void Zeilenlauf_Beenden() {
     Zeilenlauf.Vorgänger = false;
 }
 
-bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration budget,
-                       void (*malen)(int16_t klasse, void* data), void* data) {
+void Zelle_Festschreiben(const TDurchgangskontext& k, const TZeilenergebnis& e, int32_t c, bool wertezeilen,
+                         bool texte) {
+    const size_t i = static_cast<size_t>(c);
+    const TZellausgabe& a = e.Zellen[i];
+    for (size_t m = 0; m < MODELLANZAHL; ++m)
+        if (a.Modellfehler[m]) ++Modelle[m].Fehlerzahl();
+    if (wertezeilen) {
+        const uint32_t von = i == 0 ? 0 : e.Zellen[i - 1].Zeile_Ende;
+        Wertedatei.Text_Schreiben(e.Wertezeilen.data() + von, a.Zeile_Ende - von);
+    }
+    const uint32_t text_von = i == 0 ? 0 : e.Zellen[i - 1].Text_Ende;
+    Shapesatz_Schreiben(texte ? e.Texte.data() + text_von : "", a.Satz);
+    if (a.Eigenes_Profil) {
+        Zeilenlauf.Vorgänger = true;
+        Zeilenlauf.Vorgänger_Sender[0] = k.Sender_Breite;
+        Zeilenlauf.Vorgänger_Sender[1] = k.Sender_Länge;
+        Zeilenlauf.Vorgänger_Zelle[0] = a.Zelle.Breite;
+        Zeilenlauf.Vorgänger_Zelle[1] = a.Zelle.Länge;
+    }
+    Rasterlauf.Lauf_Spalte = static_cast<int16_t>(Rasterlauf.Lauf_Spalte + 1);
+}
+
+namespace {
+
+// The window thread's one cell without workers (its buffers keep their room from cell to cell).
+TZeilenergebnis Einzelzelle;
+
+}  // namespace
+
+int16_t Durchgangsschritt(Durchgangsart art) {
+    if (!Lauf_Weiter()) return 0;
+    // (the combined passes read no context but their kind: their cells combine the grids)
+    const TDurchgangskontext* kontext = &Durchgangskontext;
+    TDurchgangskontext anders;
+    if (kontext->Art != art) {
+        if (art == Durchgangsart::Station) anders = Durchgangskontext;
+        anders.Art = art;
+        kontext = &anders;
+    }
+    const TDurchgangskontext& k = *kontext;
+    const TRasterlauf& R = Rasterlauf;
+    const TZellort ort{R.Lauf_Spalte, R.Lauf_Zeile, R.Lauf_X, R.Lauf_Y};
+    const bool wertezeilen = art == Durchgangsart::Station && Wertedatei.Offen(), texte = Shapedatei_Offen();
+    TZeilenergebnis& e = Einzelzelle;
+    e.Zellen.resize(1);
+    e.Wertezeilen.clear();
+    e.Texte.clear();
+    Zelle_Bilden(k, ort, wertezeilen, texte, e, e.Zellen[0]);
+    Zelle_Festschreiben(k, e, 0, wertezeilen, texte);
+    return e.Zellen[0].Zelle.Klasse;
+}
+
+int16_t Zellschritt() { return Durchgangsschritt(Durchgangsart::Station); }
+int16_t Maximumschritt() { return Durchgangsschritt(Durchgangsart::Stärkster_Wert); }
+int16_t Störungsschritt() { return Durchgangsschritt(Durchgangsart::Störung); }
+
+bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration budget, Zellmaler malen, void* data) {
     if (!Zeilenlauf.Werk) return false;
     Zeilenwerk& w = *Zeilenlauf.Werk;
     const TDurchgangskontext& k = w.Kontext();
@@ -313,29 +374,11 @@ bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration 
         for (int32_t c = static_cast<int32_t>(zelle % spalten); c < spalten; ++c) {
             // (the clock is read every 32 cells: a read per cell was a twentieth of the commit)
             if (zelle >= ziel && zelle % 32 == 0 && std::chrono::steady_clock::now() >= frist) return true;
-            const TZellausgabe& a = e->Zellen[static_cast<size_t>(c)];
             Lauf_Weiter();
-            for (size_t m = 0; m < MODELLANZAHL; ++m)
-                if (a.Modellfehler[m]) ++Modelle[m].Fehlerzahl();
-            const uint32_t zeile_von = c == 0 ? 0 : e->Zellen[static_cast<size_t>(c) - 1].Zeile_Ende;
-            if (w.Wertezeilen()) Wertedatei_Text_Schreiben(e->Wertezeilen.data() + zeile_von, a.Zeile_Ende - zeile_von);
-            if (w.Texte()) {
-                const uint32_t text_von = c == 0 ? 0 : e->Zellen[static_cast<size_t>(c) - 1].Text_Ende;
-                Shapequadrat_Übernehmen(e->Texte.data() + text_von, a.Zahlen, a.Rechtswert, a.Hochwert);
-            } else {
-                // no open files at the start: as Shapequadrat_Schreiben without them
-                Shapequadrat_Übernehmen(nullptr, a.Zelle.Feldwert, a.Zelle.Klasse, 0, 0);
-            }
-            if (a.Eigenes_Profil) {
-                Zeilenlauf.Vorgänger = true;
-                Zeilenlauf.Vorgänger_Sender[0] = k.Sender_Breite;
-                Zeilenlauf.Vorgänger_Sender[1] = k.Sender_Länge;
-                Zeilenlauf.Vorgänger_Zelle[0] = a.Zelle.Breite;
-                Zeilenlauf.Vorgänger_Zelle[1] = a.Zelle.Länge;
-            }
-            Rasterlauf.Lauf_Spalte = static_cast<int16_t>(Rasterlauf.Lauf_Spalte + 1);
+            Zelle_Festschreiben(k, *e, c, w.Wertezeilen(), w.Texte());
             ++zelle;
-            malen(a.Zelle.Klasse, data);
+            const TZellort ort = Zellort_Von(k, c, zeile);
+            malen(ort.Lauf_X, ort.Lauf_Y, e->Zellen[static_cast<size_t>(c)].Zelle.Klasse, data);
             // the slot goes back to the workers only after its last cell is entirely committed
             if (c + 1 == spalten) w.Zeile_Erledigt(zeile);
         }

@@ -2,8 +2,8 @@
 // order of the walk. The workers only compute (positions, values, classes, the values-file lines
 // and the shapefile's texts and coordinates of whole rows, into buffers of their own); everything
 // the user and the files can see -- windows, timers, the values file, the shapefile library, the
-// picture -- stays on the window thread, which commits cell after cell exactly as a pass without
-// workers writes them.
+// picture -- stays on the window thread, which commits cell after cell. A pass without workers
+// builds and commits its cells with the same two functions, one cell at a time.
 #pragma once
 
 #include <array>
@@ -26,11 +26,10 @@ int Rechenfäden();
 // the environment read again at the next call).
 void Rechenfäden_Festlegen(int fäden);
 
-// One cell of a row as a worker left it for the commit.
+// One cell as Zelle_Bilden left it for the commit.
 struct TZellausgabe {
     TZellergebnis Zelle;
-    double Rechtswert = 0, Hochwert = 0;  // UTM, rounded, when the row has shapefile texts
-    TShapezahlen Zahlen;                  // the value and class fields, when it has them
+    TShapesatz Satz;                      // the shapefile record, when the row has shapefile texts
     uint32_t Text_Ende = 0;               // end of the cell's text (after its terminating zero)
     uint32_t Zeile_Ende = 0;              // end of the cell's values-file line
     std::array<bool, MODELLANZAHL> Modellfehler{};  // the cell failed in that model (Modelle order)
@@ -46,7 +45,29 @@ struct TZeilenergebnis {
     // cell before it in the walk, which another thread computed (or the row could not be made):
     // the window thread computes this row itself.
     bool Selbst_Rechnen = false;
+    std::string Text, Hilfe;  // the position text of the cell being built (kept for their room)
 };
+
+// Builds cell `ort` of the pass of context k for the commit: its result (Stationszelle,
+// Maximumzelle or Störungszelle by k.Art) into a; with `wertezeilen` its values-file line behind
+// e.Wertezeilen, with `texte` its shapefile record and position text behind e.Texte. A cell the
+// model failed at is noted in a.Modellfehler and the calling thread's counts stay as they were:
+// the commit counts it. Touches what Stationszelle touches, so workers build the cells of their
+// rows with it; the window thread builds a pass's cells with it when there are no workers.
+void Zelle_Bilden(const TDurchgangskontext& k, const TZellort& ort, bool wertezeilen, bool texte,
+                  TZeilenergebnis& e, TZellausgabe& a);
+
+// Commits cell c of e, built by Zelle_Bilden with the same `wertezeilen` and `texte`, on the
+// window thread once the cursor stands on it (Lauf_Weiter): its values-file line, its shapefile
+// record (without open files only the record count), its model failures counted, then
+// Lauf_Spalte on to the next column. With and without workers every cell is committed here.
+void Zelle_Festschreiben(const TDurchgangskontext& k, const TZeilenergebnis& e, int32_t c, bool wertezeilen,
+                         bool texte);
+
+// One cell step without workers, for the passes of kind `art` (context Durchgangskontext): the
+// cursor advances, the cell there is built and committed. Returns its colour class, or 0 when
+// the walk is finished. Zellschritt, Maximumschritt and Störungsschritt are these.
+int16_t Durchgangsschritt(Durchgangsart art);
 
 // Computes row `zeile` of the walk of context k into e: with Wertezeilen the values-file lines,
 // with Texte the shapefile's texts and coordinates. `vorgänger_bekannt`: the calling thread's
@@ -68,8 +89,8 @@ int Zeilenlauf_Arbeiter();
 // Commits the next cells of the walk in order: first `mindestens` cells (waiting for their rows),
 // then further cells while `budget` lasts since the call, waiting for their rows as long as it
 // lasts. For every cell: the
-// cursor advances (Lauf_Weiter), its values-file line and shapefile record are written, its model
-// error is counted and `malen`(klasse, data) paints it (Lauf_X, Lauf_Y name its pixel). Returns
-// false once the walk is finished.
-bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration budget,
-                       void (*malen)(int16_t klasse, void* data), void* data);
+// cursor advances (Lauf_Weiter), the cell is committed (Zelle_Festschreiben) and
+// `malen`(x, y, klasse, data) paints it at its pixel (x, y). Returns false once the walk is
+// finished.
+using Zellmaler = void (*)(int16_t x, int16_t y, int16_t klasse, void* data);
+bool Zellen_Übernehmen(int32_t mindestens, std::chrono::steady_clock::duration budget, Zellmaler malen, void* data);

@@ -131,7 +131,7 @@ struct TRasterlauf {
     int16_t Lauf_Spalte = 0, Lauf_Zeile = 0;
     int16_t Lauf_X = 0, Lauf_Y = 0;
     int16_t Wertedatei_Nr = 0;
-    Flag Wertedatei_Offen = 0;
+    Flag Wertedatei_Offen = 0;  // the pass's values file as its writer shows it (run/Ergebnisdateien.h)
 };
 inline TRasterlauf Rasterlauf;
 

@@ -501,9 +501,9 @@ TEST_F(FunkProgFenster, EndClosesTheRunFilesFirstAndAsksNothing) {
     FunkProg_Zeigen();
     FunkProg* f = FunkProg_Fenster();
     // a pass under way: its values file is open with a line still in the buffer, its timer runs
-    Wertedatei_Öffnen(false, 0);
+    Wertedatei.Öffnen(false, 0);
     ASSERT_EQ(Rasterlauf.Wertedatei_Offen, -1);
-    Wertedatei_Zeile_Schreiben(52.5, 13.25, 47.5f);
+    Wertedatei.Zeile_Schreiben({52.5, 13.25, 47.5f});
     f->Timer1->start();
     const std::string datei = Pfade.Ergebnispfad + "/Quor.dat";
     std::string beim_ende;

@@ -1,5 +1,6 @@
 #include "run/Ergebnisdateien.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,7 @@ TEST(Wertezeile, Zahlenformen) {
         {52.5, 13.25, 1e-5f, "52.5,13.25,0.00001"},
         {47.25, 7.75, 1234567.0f, "47.25,7.75,1234567"},
     };
-    for (const Fall& f : fälle) EXPECT_EQ(Wertezeile(f.lat, f.lon, f.wert), f.zeile);
+    for (const Fall& f : fälle) EXPECT_EQ(Wertezeile({f.lat, f.lon, f.wert}), f.zeile);
 }
 
 // The values file of a pass: its name by the kind of run, one CRLF line per written cell.
@@ -118,12 +119,12 @@ TEST_F(Ergebnisordner, WertedateiZeilen) {
         {false, 0, "Quor.dat"}, {true, 0, "Quor00.dat"}, {true, 42, "Quor42.dat"}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        Wertedatei_Öffnen(f.mehrere, f.station);
+        Wertedatei.Öffnen(f.mehrere, f.station);
         EXPECT_EQ(Rasterlauf.Wertedatei_Offen, JA);
-        Wertedatei_Zeile_Schreiben(50.5, 8.75, 45.5f);
-        Wertedatei_Zeile_Schreiben(50.5, 8.7625, -0.125f);
-        Wertedatei_Zeile_Schreiben(49.25, 9.0, 999.9f);
-        Wertedatei_Schließen();
+        Wertedatei.Zeile_Schreiben({50.5, 8.75, 45.5f});
+        Wertedatei.Zeile_Schreiben({50.5, 8.7625, -0.125f});
+        Wertedatei.Zeile_Schreiben({49.25, 9.0, 999.9f});
+        Wertedatei.Schließen();
         EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
         EXPECT_EQ(Inhalt(Datei(f.name)), "50.5,8.75,45.5\r\n50.5,8.7625,-0.125\r\n49.25,9,999.9\r\n");
     }
@@ -138,10 +139,10 @@ TEST_F(Ergebnisordner, WertedateiNichtOffen) {
         {false, 0, "T267 'Quor.dat'"}, {true, 3, "T267 'Quor03.dat'."}};
     for (const Fall& f : fälle) {
         rekorder->Texte.clear();
-        Wertedatei_Öffnen(f.mehrere, f.station);
+        Wertedatei.Öffnen(f.mehrere, f.station);
         EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
-        for (int i = 0; i < 100; ++i) Wertedatei_Zeile_Schreiben(50, 9, 1);
-        Wertedatei_Schließen();
+        for (int i = 0; i < 100; ++i) Wertedatei.Zeile_Schreiben({50, 9, 1});
+        Wertedatei.Schließen();
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
     }
 }
@@ -158,16 +159,47 @@ TEST_F(Ergebnisordner, WertedateiSchreibfehler) {
         rekorder->Texte.clear();
         Dateigrenze grenze(0);
         if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
-        Wertedatei_Öffnen(f.mehrere, 5);
+        Wertedatei.Öffnen(f.mehrere, 5);
         ASSERT_EQ(Rasterlauf.Wertedatei_Offen, JA);
-        for (int i = 0; i < f.zeilen; ++i) Wertedatei_Zeile_Schreiben(50.123456789, 9.87654321, 55.5f);
+        for (int i = 0; i < f.zeilen; ++i) Wertedatei.Zeile_Schreiben({50.123456789, 9.87654321, 55.5f});
         if (f.zeilen > 2) {
             EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);  // stopped during the pass
         }
-        Wertedatei_Schließen();
+        Wertedatei.Schließen();
         EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
     }
+}
+
+// The values file keeps its first failure: the write that fails is reported, the close after it
+// reports nothing more (the file is closed already) and nothing is written afterwards; the next
+// pass's file starts without it and is written whole.
+TEST_F(Ergebnisordner, WertedateiBehältIhrenErstenFehler) {
+    {
+        Dateigrenze grenze(100);
+        if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
+        Wertedatei.Öffnen(false, 0);
+        ASSERT_TRUE(Wertedatei.Offen());
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+        // 70000 lines of 38 bytes: the buffer is written out many times, the first time past the limit
+        for (int i = 0; i < 70000; ++i) Wertedatei.Zeile_Schreiben({50.123456789, 9.87654321, 55.5f});
+        EXPECT_FALSE(Wertedatei.Offen());
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), EFBIG);
+        Wertedatei.Schließen();
+        EXPECT_EQ(Wertedatei.Erster_Fehler(), EFBIG);
+        EXPECT_EQ(Rasterlauf.Wertedatei_Offen, NEIN);
+        EXPECT_EQ(rekorder->Texte, std::vector<std::string>{"T275 'Quor.dat'"});
+        EXPECT_LE(std::filesystem::file_size(Datei("Quor.dat")), 100u);
+    }
+    rekorder->Texte.clear();
+    Wertedatei.Öffnen(true, 1);
+    EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+    EXPECT_EQ(Rasterlauf.Wertedatei_Offen, JA);
+    Wertedatei.Zeile_Schreiben({-0.5, -0.25, -0.5f});
+    Wertedatei.Schließen();
+    EXPECT_EQ(Wertedatei.Erster_Fehler(), 0);
+    EXPECT_EQ(Inhalt(Datei("Quor01.dat")), "-0.5,-0.25,-0.5\r\n");
+    EXPECT_TRUE(rekorder->Texte.empty());
 }
 
 // Classes by the thresholds in single precision: a value equal to T1 is class 2, equal to T2
@@ -195,9 +227,9 @@ TEST_F(Ergebnisordner, ErgebnisdateienNieDurchEinenLink) {
     Pfade.Ergebnispfad = Datei("Results");
     struct Fall { const char* name; void (*schreiben)(); const char* anfang; } fälle[] = {
         {"Corners.txt", [] { Eckdatei_Schreiben(false); }, "North/West corner  = "},
-        {"Quor.dat", [] { Wertedatei_Öffnen(false, 0); Wertedatei_Zeile_Schreiben(50.5, 8.75, 45.5f); Wertedatei_Schließen(); },
+        {"Quor.dat", [] { Wertedatei.Öffnen(false, 0); Wertedatei.Zeile_Schreiben({50.5, 8.75, 45.5f}); Wertedatei.Schließen(); },
          "50.5,8.75,45.5\r\n"},
-        {"Quor07.dat", [] { Wertedatei_Öffnen(true, 7); Wertedatei_Zeile_Schreiben(50.5, 8.75, 45.5f); Wertedatei_Schließen(); },
+        {"Quor07.dat", [] { Wertedatei.Öffnen(true, 7); Wertedatei.Zeile_Schreiben({50.5, 8.75, 45.5f}); Wertedatei.Schließen(); },
          "50.5,8.75,45.5\r\n"},
     };
     for (const Fall& f : fälle) {

@@ -264,6 +264,29 @@ TEST_F(Parallellauf, ModelFailuresAreReportedWithTheSameCount) {
     EXPECT_EQ(texte[1], texte[0]);
 }
 
+// Rows the window thread computes itself (their first cell keeps the profile of the cell before
+// it, which a worker does not have) count their model failures once, as the pass without workers
+// does: the count comes with the committed cell, not also from the computing thread.
+TEST_F(Parallellauf, FailuresOfRowsTheWindowThreadComputesAreCountedOnce) {
+    Laufparameter.Modellname = MODELL_TERVOLD;
+    Laufparameter.Zeitprozent = 5;  // no curve table for it: the model fails at every cell that reaches the tables
+    std::vector<std::vector<std::string>> texte;
+    for (int fäden : {1, Maschinenfäden()}) {
+        Rechenfäden_Festlegen(fäden);
+        meldungen.Texte.clear();
+        FunkProg* f = Einzeln_Starten("5");
+        Pfadprofil = {};
+        Pfadprofil.Schrittweite = 0.1 / 25000;  // most paths too long to sample
+        Stationslauf_Beginnen();
+        Bis_Zum_Ende(f);
+        texte.push_back(meldungen.Texte);
+        Ergebnisse_Abräumen();
+    }
+    ASSERT_EQ(texte[0].size(), 1u);
+    EXPECT_EQ(texte[0][0].rfind("T457 T54 (", 0), 0u) << texte[0][0];
+    EXPECT_EQ(texte[1], texte[0]);
+}
+
 // Through the event loop with workers: every tick commits at least its batch of 219 cells, the
 // map grows row by row, and between two ticks the event loop gets control (an idle observer runs).
 TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
@@ -322,7 +345,7 @@ TEST_F(Parallellauf, TicksWithWorkersKeepTheWindowResponsive) {
 // The commit beyond the batch: with a budget left it waits for rows the workers are still
 // computing (a commit that gave up at the first row not yet done would leave the window thread
 // idle until the next tick); with none left it commits exactly the batch.
-void Zählen(int16_t, void* data) { ++*static_cast<int*>(data); }
+void Zählen(int16_t, int16_t, int16_t, void* data) { ++*static_cast<int*>(data); }
 
 TEST_F(Parallellauf, TheBudgetWaitsForRowsStillBeingComputed) {
     Laufparameter.Modellname = MODELL_TERVOLD;

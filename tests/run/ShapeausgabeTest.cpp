@@ -81,7 +81,7 @@ std::vector<std::pair<double, double>> Ecken(const std::string& zeile) {
 
 void Zellen_Schreiben(Shapelauf lauf, int16_t station = 0) {
     ASSERT_TRUE(Shapedatei_Anlegen(lauf, station));
-    for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+    for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben({z.lat, z.lon, z.wert, static_cast<int16_t>(z.klasse)});
     Shapedatei_Schließen();
 }
 
@@ -250,8 +250,8 @@ TEST_F(Ergebnisordner, ShapedateiWertMitPunktAuchImDeutschenGebietsschema) {
     std::snprintf(probe, sizeof probe, "%.2f", 1.5);
     if (deutsch && std::string(probe) == "1,50") {
         ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
-        Shapequadrat_Schreiben(50, 9, 55.25, 2);
-        Shapequadrat_Schreiben(50, 9, -0.5, 1);
+        Shapequadrat_Schreiben({50, 9, 55.25, 2});
+        Shapequadrat_Schreiben({50, 9, -0.5, 1});
         Shapedatei_Schließen();
     }
     std::setlocale(LC_NUMERIC, alt.c_str());
@@ -295,7 +295,7 @@ TEST_F(Ergebnisordner, ShapezahlenWieDieBibliothekSieSchreibt) {
         uselocale(vorher);
         TShapezahlen z;
         Shapezahlen_Vorbereiten(f.wert, f.klasse, z);
-        Shapequadrat_Übernehmen("x", z, 500000, 5538631);
+        Shapesatz_Schreiben("x", {z, 500000, 5538631});
         ++satz;
     }
     DBFClose(bib);
@@ -327,7 +327,7 @@ TEST_F(Ergebnisordner, ShapedateiNichtAnlegbar) {
         EXPECT_FALSE(Shapedatei_Anlegen(f.lauf, f.station));
         EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
         EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
-        for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+        for (const Zelle& z : ZELLEN) Shapequadrat_Schreiben({z.lat, z.lon, z.wert, static_cast<int16_t>(z.klasse)});
         EXPECT_EQ(Shapeausgabe.Satz_Nr, ANZAHL);
         Shapedatei_Schließen();
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{f.meldung});
@@ -347,7 +347,7 @@ TEST_F(Ergebnisordner, ShapedateiKopfNichtGeschrieben) {
         EXPECT_FALSE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
         EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
         EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
-        Shapequadrat_Schreiben(50, 9, 1, 1);
+        Shapequadrat_Schreiben({50, 9, 1, 1});
         Shapedatei_Schließen();
         EXPECT_EQ(rekorder->Texte, std::vector<std::string>{std::string("T267 '") + datei + "'"});
     }
@@ -365,7 +365,7 @@ TEST_F(Ergebnisordner, ShapedateiSchreibfehler) {
         // a polygon record takes 136 bytes of the .shp: the limit is reached after about 147
         Dateigrenze grenze(20000);
         if (!grenze.gesetzt()) GTEST_SKIP() << "the file size limit cannot be set";
-        for (int i = 0; i < zellen; ++i) Shapequadrat_Schreiben(50, 9 + i * 1e-4, 40, 3);
+        for (int i = 0; i < zellen; ++i) Shapequadrat_Schreiben({50, 9 + i * 1e-4, 40, 3});
         EXPECT_EQ(Shapeausgabe.Dbf_Handle, nullptr);
         EXPECT_EQ(Shapeausgabe.Shp_Handle, nullptr);
         Shapedatei_Schließen();
@@ -436,7 +436,9 @@ TEST_F(Ergebnisordner, ShapedateiMitBezugssystemUndCodepage) {
     Kartengebiet.Grad_pro_Pixel = 1.0 / 111.2;
     Polygon_Halbseite_Setzen();
     ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Station, 4));
-    Shapequadrat_Übernehmen("50\xB0 00' N", 55.25, 2, 500000, 5538631);
+    TShapezahlen zahlen;
+    Shapezahlen_Vorbereiten(55.25, 2, zahlen);
+    Shapesatz_Schreiben("50\xB0 00' N", {zahlen, 500000, 5538631});
     Shapedatei_Schließen();
     EXPECT_EQ(Inhalt(Datei("FROM_POLYGON04.prj")),
               "PROJCS[\"WGS_1984_UTM_Zone_32N\",GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\","
@@ -523,7 +525,7 @@ TEST_F(Ergebnisordner, ShapedateiNachAbbruchLesbar) {
         const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         for (int i = 0; std::chrono::steady_clock::now() < ende; ++i) {
             const Zelle& z = ZELLEN[i % ANZAHL];
-            Shapequadrat_Schreiben(z.lat, z.lon, z.wert, z.klasse);
+            Shapequadrat_Schreiben({z.lat, z.lon, z.wert, static_cast<int16_t>(z.klasse)});
             // at about the pace of a pass, so that the files stay small
             if (i % 64 == 63) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -584,7 +586,7 @@ TEST_F(Ergebnisordner, ShapedateiKopfWährendDesLaufsWieVonDerBibliothek) {
     // 1024 records: the headers were last brought up to date at the 1024th
     for (int i = 0; i < 1024; ++i) {
         const Zelle& z = ZELLEN[i % ANZAHL];
-        Shapequadrat_Schreiben(z.lat + i * 1e-3, z.lon, z.wert, z.klasse);
+        Shapequadrat_Schreiben({z.lat + i * 1e-3, z.lon, z.wert, static_cast<int16_t>(z.klasse)});
     }
     const std::string shx = Inhalt(Datei("FROM_POLYGON.shx")), shp = Inhalt(Datei("FROM_POLYGON.shp"));
     DBFHandle dbf = DBFOpen(Datei("FROM_POLYGON.dbf").c_str(), "rb");

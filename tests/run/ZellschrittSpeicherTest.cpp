@@ -89,7 +89,7 @@ TEST_F(Zellschrittspeicher, CellStepsAllocateNothing) {
         SCOPED_TRACE(modell);
         Laufparameter.Modellname = modell;
         ASSERT_TRUE(Shapedatei_Anlegen(Shapelauf::Einzelstation));
-        Wertedatei_Öffnen(false, 0);
+        Wertedatei.Öffnen(false, 0);
         Laufzeiger_Setzen();
         Stationslauf_Beginnen();
         // the first row sets up what is kept between cells (buffers, the library's record)
@@ -101,7 +101,7 @@ TEST_F(Zellschrittspeicher, CellStepsAllocateNothing) {
         zählen = false;
         EXPECT_EQ(zellen, 3000);
         EXPECT_EQ(anforderungen.load(), 0);
-        Wertedatei_Schließen();
+        Wertedatei.Schließen();
         Shapedatei_Schließen();
     }
 }

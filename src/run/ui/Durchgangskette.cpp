@@ -105,7 +105,7 @@ void Mehrfachberechnung_Starten() {
     fortschritt.hide();
 
     Shapedatei_Anlegen(Shapelauf::Station, p);
-    Wertedatei_Öffnen(true, p);
+    Wertedatei.Öffnen(true, p);
     Laufzeiger_Setzen();
     Stationslauf_Beginnen();
     Kartenbild_Vorbereiten();
@@ -116,7 +116,7 @@ void Nächste_Funkstelle() {
     if (!FunkProg_Geladen()) return;
     const int16_t p = static_cast<int16_t>(Laufparameter.Aktuelle_Funkstelle + 1);
     Laufparameter.Aktuelle_Funkstelle = p;
-    Wertedatei_Öffnen(true, p);
+    Wertedatei.Öffnen(true, p);
     Laufzeiger_Setzen();
     Stationstafel_Zeigen(p);
     Durchgang_Vorbereiten();

@@ -30,7 +30,7 @@ std::string Bildmeldung() { return Sprachtexte[146] + "\n" + Sprachtexte[147] + 
 
 void Durchgang_Beenden() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
-    Wertedatei_Schließen();
+    Wertedatei.Schließen();
     Shapedatei_Schließen();
     Modellfehler_Melden();
 
@@ -128,7 +128,7 @@ void Berechnung_Starten() {
 
     Rasterschritte_Setzen(S);
     Shapedatei_Anlegen(Shapelauf::Einzelstation);
-    Wertedatei_Öffnen(false, p);
+    Wertedatei.Öffnen(false, p);
     Laufzeiger_Setzen();
     Stationslauf_Beginnen();
 
@@ -146,9 +146,9 @@ struct Malfeld {
     const QColor* farben;
 };
 
-void Zelle_Malen_Rückruf(int16_t klasse, void* data) {
+void Zelle_Malen_Rückruf(int16_t x, int16_t y, int16_t klasse, void* data) {
     const Malfeld& m = *static_cast<const Malfeld*>(data);
-    Zelle_Malen(*m.bild, Rasterlauf.Lauf_X, Rasterlauf.Lauf_Y, m.farben[klasse]);
+    Zelle_Malen(*m.bild, x, y, m.farben[klasse]);
 }
 
 // How long a tick with workers goes on committing rows they have finished, beyond its batch,
@@ -275,6 +275,6 @@ void Laufdateien_Schliessen() {
     Zeilenlauf_Beenden();
     if (FunkProg_Geladen())
         for (int n = 1; n <= 3; ++n) Kartentimer(n)->stop();
-    Wertedatei_Schließen();
+    Wertedatei.Schließen();
     Shapedatei_Schließen();
 }
