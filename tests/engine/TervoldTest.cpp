@@ -2,6 +2,7 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
+#include "run/Stationslauf.h"
 #include "startup/Records.h"
 
 #include <gtest/gtest.h>
@@ -234,10 +235,10 @@ TEST_F(Tervold, LaufzeitfehlerWerdenGezähltUndEinmalGemeldet) {
     EXPECT_NEAR(Rechnen(Eben(100, 1, 100)), 40.6999, 0.01);
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 5);
 
-    Tervold_Fehler_Melden();
+    Modellfehler_Melden();
     ASSERT_EQ(rekorder.Texte.size(), 1u);
     EXPECT_EQ(rekorder.Texte[0], "Laufzeitfehler im Berechnungsmodell Tervold Modell (5)");
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
-    Tervold_Fehler_Melden();
+    Modellfehler_Melden();
     EXPECT_EQ(rekorder.Texte.size(), 1u);
 }
