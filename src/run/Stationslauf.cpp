@@ -8,8 +8,6 @@
 #include "engine/Antennendämpfung.h"
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
-#include "engine/RiFu.h"
-#include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
@@ -162,8 +160,7 @@ void Stationslauf_Beginnen() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     if (p >= 0 && p < MAX_FUNKSTELLEN) Antennendiagramme = Stationsdiagramme[p];
     Durchgangskontext = Durchgangskontext_Bilden(Durchgangsart::Station);
-    Tervold_Fehler = {};
-    RiFu_Fehler = {};
+    for (const TModell& m : Modelle) m.Fehlerzahl() = 0;
 }
 
 namespace {
