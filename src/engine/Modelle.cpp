@@ -4,11 +4,11 @@
 
 namespace {
 
-Modellfehler Zellwert_Statistisch(const TModelleingaben& e, const TPfadprofil& pfad, double, float& wert) {
+Zellfehler Zellwert_Statistisch(const TModelleingaben& e, const TPfadprofil& pfad, double, float& wert) {
     return Feldstärke_Tervold_Kern(e.Tervold, pfad, wert);
 }
 
-Modellfehler Zellwert_Richtfunk(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert) {
+Zellfehler Zellwert_Richtfunk(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert) {
     return Leistungsflussdichte_RiFu_Kern(e.RiFu, pfad, breite, wert);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Modellfehler.h"
+#include "engine/Zellfehler.h"
 #include "engine/Pfadprofil.h"
 #include "engine/RiFu.h"
 #include "engine/Tervoldmodell.h"
@@ -38,9 +38,9 @@ struct TModell {
     // Added to a field strength in dBµV/m gives the value in this model's unit.
     double Versatz;
     // One cell's value for the inputs of the pass and the cell's path at receiving latitude
-    // `breite`: written into `wert` with Modellfehler::Keiner, or `wert` left and the error returned
+    // `breite`: written into `wert` with Zellfehler::Keiner, or `wert` left and the error returned
     // (the pass counts it in Fehlerzahl and shows the message).
-    Modellfehler (*Zellwert)(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert);
+    Zellfehler (*Zellwert)(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert);
     int32_t& (*Fehlerzahl)();   // the calling thread's count of failed cells of the pass
 };
 

@@ -387,15 +387,15 @@ float Flussdichte(const TRiFu_Eingaben& e, const TPfadprofil& P, double rxLat) {
 
 void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat) { pfd = Flussdichte(Aktuelle_Eingaben(), Pfadprofil, rxLat); }
 
-Modellfehler Leistungsflussdichte_RiFu_Kern(const TRiFu_Eingaben& e, const TPfadprofil& pfad, double rxLat,
+Zellfehler Leistungsflussdichte_RiFu_Kern(const TRiFu_Eingaben& e, const TPfadprofil& pfad, double rxLat,
                                            float& pfd) {
     float wert;
     try {
         wert = Flussdichte(e, pfad, rxLat);
     } catch (const std::exception&) {  // the edge slots' memory
-        return Modellfehler::Laufzeitfehler;
+        return Zellfehler::Laufzeitfehler;
     }
-    if (!std::isfinite(wert)) return Modellfehler::Laufzeitfehler;
+    if (!std::isfinite(wert)) return Zellfehler::Laufzeitfehler;
     pfd = wert;
-    return Modellfehler::Keiner;
+    return Zellfehler::Keiner;
 }

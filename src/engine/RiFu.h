@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Modellfehler.h"
+#include "engine/Zellfehler.h"
 #include "engine/Pfadprofil.h"
 
 // The model's inputs that stay the same for every cell of a pass: the station's and the run's
@@ -70,9 +70,9 @@ void Grunddämpfung_RiFu(const TRiFu_Eingaben& e, const TPfadprofil& pfad, doubl
 void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat);
 
 // The model's core: the power flux density as above for inputs `e` and path `pfad`. Writes pfd and
-// returns Modellfehler::Keiner when the value is a finite number; otherwise leaves pfd as it was
-// and returns Modellfehler::Laufzeitfehler. Reads no record.
-Modellfehler Leistungsflussdichte_RiFu_Kern(const TRiFu_Eingaben& e, const TPfadprofil& pfad, double rxLat,
+// returns Zellfehler::Keiner when the value is a finite number; otherwise leaves pfd as it was
+// and returns Zellfehler::Laufzeitfehler. Reads no record.
+Zellfehler Leistungsflussdichte_RiFu_Kern(const TRiFu_Eingaben& e, const TPfadprofil& pfad, double rxLat,
                                            float& pfd);
 
 // Cells of the current pass for which the fixed-link model gave no finite value or failed with a

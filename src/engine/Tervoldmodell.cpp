@@ -503,16 +503,16 @@ TTervold_Eingaben Tervold_Eingaben_Von(int16_t p) {
     return e;
 }
 
-Modellfehler Feldstärke_Tervold_Kern(const TTervold_Eingaben& e, const TPfadprofil& pfad, float& E) {
+Zellfehler Feldstärke_Tervold_Kern(const TTervold_Eingaben& e, const TPfadprofil& pfad, float& E) {
     float wert;
     try {
         wert = Tervold_Rechnen(e, pfad);
     } catch (const std::exception&) {
-        return Modellfehler::Laufzeitfehler;
+        return Zellfehler::Laufzeitfehler;
     }
-    if (!std::isfinite(wert)) return Modellfehler::Laufzeitfehler;
+    if (!std::isfinite(wert)) return Zellfehler::Laufzeitfehler;
     E = wert;
-    return Modellfehler::Keiner;
+    return Zellfehler::Keiner;
 }
 
 void Feldstärke_Tervold(float& E) {
@@ -522,6 +522,6 @@ void Feldstärke_Tervold(float& E) {
         ++Tervold_Fehler.Anzahl_Zellen;
         return;
     }
-    if (Feldstärke_Tervold_Kern(Tervold_Eingaben_Von(p), Pfadprofil, E) != Modellfehler::Keiner)
+    if (Feldstärke_Tervold_Kern(Tervold_Eingaben_Von(p), Pfadprofil, E) != Zellfehler::Keiner)
         ++Tervold_Fehler.Anzahl_Zellen;
 }

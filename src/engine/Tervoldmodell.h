@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/Ausbreitungskurven.h"
-#include "engine/Modellfehler.h"
+#include "engine/Zellfehler.h"
 #include "engine/Pfadprofil.h"
 
 // The model's inputs that stay the same for every cell of a pass: the station's and the run's
@@ -27,9 +27,9 @@ TTervold_Eingaben Tervold_Eingaben_Von(int16_t p);
 
 // The model's core: the field strength E in dB(uV/m) at the receiver of path `pfad` (distance,
 // step, heights, land use and ERP_Richtung, dBW) for the inputs `e`; 999.9 for a receiver at the
-// station itself. Writes E and returns Modellfehler::Keiner when it succeeds; a run-time error of
-// the computation leaves E as it was and returns Modellfehler::Laufzeitfehler. Reads no record.
-Modellfehler Feldstärke_Tervold_Kern(const TTervold_Eingaben& e, const TPfadprofil& pfad, float& E);
+// station itself. Writes E and returns Zellfehler::Keiner when it succeeds; a run-time error of
+// the computation leaves E as it was and returns Zellfehler::Laufzeitfehler. Reads no record.
+Zellfehler Feldstärke_Tervold_Kern(const TTervold_Eingaben& e, const TPfadprofil& pfad, float& E);
 
 // The same for the current path (Pfadprofil) and station Laufparameter.Aktuelle_Funkstelle, as
 // the records stand; a failure leaves E and is counted in Tervold_Fehler.

@@ -182,7 +182,7 @@ void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breit
             Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
         else
             Pfadprofil.ERP_Richtung = k.ERP - a;
-        if (k.Modell->Zellwert(k.Modelleingaben, Pfadprofil, breite, wert) != Modellfehler::Keiner)
+        if (k.Modell->Zellwert(k.Modelleingaben, Pfadprofil, breite, wert) != Zellfehler::Keiner)
             ++k.Modell->Fehlerzahl();
     } catch (const std::exception&) {
         ++k.Modell->Fehlerzahl();

@@ -368,14 +368,14 @@ TEST_F(RiFu, KernRechnetNurAusSeinenEingaben) {
         Funkstelle = {};
         Laufparameter = {};
         float pfd = 1.0f;
-        EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(e, *pfad, f.rxLat, pfd), Modellfehler::Keiner);
+        EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(e, *pfad, f.rxLat, pfd), Zellfehler::Keiner);
         EXPECT_EQ(std::memcmp(&pfd, &einstieg, sizeof pfd), 0) << pfd << " " << einstieg;
     }
 
     Flach(100, 1, 100, 2000, 10, 10);
     Pfadprofil.ERP_Richtung = std::numeric_limits<double>::infinity();
     float pfd = -7.5f;
-    EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(RiFu_Eingaben_Von(0), Pfadprofil, 50, pfd), Modellfehler::Laufzeitfehler);
+    EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(RiFu_Eingaben_Von(0), Pfadprofil, 50, pfd), Zellfehler::Laufzeitfehler);
     EXPECT_EQ(pfd, -7.5f);
 }
 

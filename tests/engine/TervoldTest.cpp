@@ -276,7 +276,7 @@ TEST_F(Tervold, KernRechnetNurAusSeinenEingaben) {
         Laufparameter.Zeitprozent = 5;
         Laufparameter.Aktuelle_Funkstelle = 0;
         float E = -1.0f;
-        EXPECT_EQ(Feldstärke_Tervold_Kern(e, *pfad, E), Modellfehler::Keiner);
+        EXPECT_EQ(Feldstärke_Tervold_Kern(e, *pfad, E), Zellfehler::Keiner);
         EXPECT_EQ(std::memcmp(&E, &einstieg, sizeof E), 0) << E << " " << einstieg;
     }
 
@@ -284,10 +284,10 @@ TEST_F(Tervold, KernRechnetNurAusSeinenEingaben) {
     TTervold_Eingaben e = Tervold_Eingaben_Von(3);
     e.Zeitprozent = 5;  // no table
     float E = 12.5f;
-    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Modellfehler::Laufzeitfehler);
+    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Zellfehler::Laufzeitfehler);
     e.Zeitprozent = 1;
     Pfadprofil.ERP_Richtung = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Modellfehler::Laufzeitfehler);
+    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Zellfehler::Laufzeitfehler);
     EXPECT_EQ(E, 12.5f);
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
 }

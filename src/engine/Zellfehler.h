@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-enum class Modellfehler : int16_t {
+enum class Zellfehler : int16_t {
     Keiner = 0,
     // an index outside its bounds, an invalid argument, an overflow or a result that is not a
     // finite number: the cell keeps the value it had
