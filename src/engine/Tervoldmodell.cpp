@@ -59,9 +59,8 @@ constexpr double NIEDRIGHÖHE_SENDER = 6.579, NIEDRIGHÖHE_EMPFÄNGER = 6.679;
 // Clearance angles over the first b steps from each end, against the angle of a 30 m antenna at
 // 1.614 km; nu = 93.1 theta enters the knife-edge approximation of ITU-R P.526 (J with nu - 0.1).
 constexpr float FREIWINKEL_START = -999.9f;
-constexpr float FREIWINKEL_BEZUGSHÖHE_M = 30.0f;
-constexpr double FREIWINKEL_BEZUGSHÖHE = 30.0, FREIWINKEL_BEZUGSABSTAND_KM = 1.614;
-constexpr double FREIWINKEL_FAKTOR = 93.1, KNIFE_EDGE_VERSATZ = 0.1;
+constexpr double FREIWINKEL_BEZUGSHÖHE_M = 30.0, FREIWINKEL_BEZUGSABSTAND_KM = 1.614;
+constexpr double FREIWINKEL_FAKTOR = 93.1, SCHNEIDEN_VERSATZ = 0.1;
 constexpr double M_PRO_KM = 1000.0;
 
 // Frequency factor F = 0.0003 f + 0.814 - 3.3 / (f + 4.05), f in MHz.
@@ -286,15 +285,15 @@ float Niedrighöhe(float heff, double konstante) {
 // The clearance-angle part of one point x km from its end, m: e of the Part's step.
 float Freiwinkel_Anhebung(double x, float hx) {
     return x > FREIWINKEL_BEZUGSABSTAND_KM
-               ? static_cast<float>((x - FREIWINKEL_BEZUGSABSTAND_KM) * (FREIWINKEL_BEZUGSHÖHE - hx) / FREIWINKEL_BEZUGSABSTAND_KM)
+               ? static_cast<float>((x - FREIWINKEL_BEZUGSABSTAND_KM) * (FREIWINKEL_BEZUGSHÖHE_M - hx) / FREIWINKEL_BEZUGSABSTAND_KM)
                : 0.0f;
 }
 
 // The correction of the largest angle theta of one side against that of a 30 m antenna (dB, <= 0).
 float Freiwinkelkorrektur(float theta, float heff) {
-    const float v = static_cast<float>(FREIWINKEL_FAKTOR * theta - KNIFE_EDGE_VERSATZ);
+    const float v = static_cast<float>(FREIWINKEL_FAKTOR * theta - SCHNEIDEN_VERSATZ);
     const float vref = static_cast<float>(
-        FREIWINKEL_FAKTOR * (FREIWINKEL_BEZUGSHÖHE - heff) / (M_PRO_KM * FREIWINKEL_BEZUGSABSTAND_KM) - KNIFE_EDGE_VERSATZ);
+        FREIWINKEL_FAKTOR * (FREIWINKEL_BEZUGSHÖHE_M - heff) / (M_PRO_KM * FREIWINKEL_BEZUGSABSTAND_KM) - SCHNEIDEN_VERSATZ);
     float K = static_cast<float>(-20.0 * Log10(J(v) / J(vref)));
     if (K > 0.0f) K = 0.0f;
     return K;
@@ -303,7 +302,7 @@ float Freiwinkelkorrektur(float theta, float heff) {
 // KT: over the first b steps from the station.
 float Freiwinkel_Sender(const Pfad& p, const Bezugslinie& l, int32_t b) {
     float theta = FREIWINKEL_START;
-    const float hx = l.heff1 < FREIWINKEL_BEZUGSHÖHE_M ? FREIWINKEL_BEZUGSHÖHE_M : l.heff1;
+    const float hx = l.heff1 < static_cast<float>(FREIWINKEL_BEZUGSHÖHE_M) ? static_cast<float>(FREIWINKEL_BEZUGSHÖHE_M) : l.heff1;
     for (int32_t i = 1; i <= b; ++i) {
         Index_Prüfen(i, p.n);
         const double x = i * p.s;
@@ -317,7 +316,7 @@ float Freiwinkel_Sender(const Pfad& p, const Bezugslinie& l, int32_t b) {
 // KR: over the first b steps from the receiver.
 float Freiwinkel_Empfänger(const Pfad& p, const Bezugslinie& l, int32_t b) {
     float theta = FREIWINKEL_START;
-    const float hx = l.heff2 < FREIWINKEL_BEZUGSHÖHE_M ? FREIWINKEL_BEZUGSHÖHE_M : l.heff2;
+    const float hx = l.heff2 < static_cast<float>(FREIWINKEL_BEZUGSHÖHE_M) ? static_cast<float>(FREIWINKEL_BEZUGSHÖHE_M) : l.heff2;
     for (int32_t i = p.n - b; i <= p.n - 1; ++i) {
         Index_Prüfen(i, p.n);
         const double x = p.d - i * p.s;
