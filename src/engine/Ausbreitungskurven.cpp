@@ -32,8 +32,10 @@ void Ausbreitungskurven_Laden_3() {
     Füllen(Ausbreitungskurven.Kurve_Stadt, Kurve_Stadt_Werte);
 }
 
-void Entfernungsintervall(float d, int16_t& iLo, int16_t& iHi) {
-    const float* D = Ausbreitungskurven.Kurven_Entfernungen;
+void Entfernungsintervall(float d, int16_t& iLo, int16_t& iHi) { Entfernungsintervall(Ausbreitungskurven, d, iLo, iHi); }
+
+void Entfernungsintervall(const TAusbreitungskurven& kurven, float d, int16_t& iLo, int16_t& iHi) {
+    const float* D = kurven.Kurven_Entfernungen;
     for (int16_t i = 0; i < KURVEN_ENTFERNUNGEN; ++i) {
         if (d < D[i]) {
             iLo = static_cast<int16_t>(i - 1);
@@ -44,9 +46,11 @@ void Entfernungsintervall(float d, int16_t& iLo, int16_t& iHi) {
     iLo = iHi = KURVEN_ENTFERNUNGEN - 1;
 }
 
-void Höhenintervall(double hc, int16_t& jLo, int16_t& jHi) {
+void Höhenintervall(double hc, int16_t& jLo, int16_t& jHi) { Höhenintervall(Ausbreitungskurven, hc, jLo, jHi); }
+
+void Höhenintervall(const TAusbreitungskurven& kurven, double hc, int16_t& jLo, int16_t& jHi) {
     const float h = static_cast<float>(hc);
-    const float* H = Ausbreitungskurven.Kurven_Höhen;
+    const float* H = kurven.Kurven_Höhen;
     jLo = jHi = KURVEN_HÖHEN - 1;
     for (int16_t j = 0; j < KURVEN_HÖHEN; ++j) {
         if (h > H[j]) continue;

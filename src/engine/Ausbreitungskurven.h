@@ -29,11 +29,13 @@ void Ausbreitungskurven_Laden_1();
 void Ausbreitungskurven_Laden_2();
 void Ausbreitungskurven_Laden_3();
 
-// Bracket of a path distance d (km) on the distance axis: the first axis value above d is iHi and
+// Bracket of a path distance d (km) on the distance axis (of `kurven`, or of Ausbreitungskurven): the first axis value above d is iHi and
 // the one before it iLo (an exact hit k gives (k, k + 1)); from 2000 km on iLo = iHi = 38.
 // Below 0.1 km iLo is -1, which the model treats as an index outside its bounds.
 void Entfernungsintervall(float d, int16_t& iLo, int16_t& iHi);
+void Entfernungsintervall(const TAusbreitungskurven& kurven, float d, int16_t& iLo, int16_t& iHi);
 
-// Bracket of a curve height hc (m) on the height axis, compared in single precision: an exact hit
+// Bracket of a curve height hc (m) on the height axis (as above), compared in single precision: an exact hit
 // gives one index twice, below 1.5 m (0, 0), above 80000 m (17, 17).
 void Höhenintervall(double hc, int16_t& jLo, int16_t& jHi);
+void Höhenintervall(const TAusbreitungskurven& kurven, double hc, int16_t& jLo, int16_t& jHi);

@@ -1,22 +1,15 @@
 #include "engine/Modelle.h"
 
-#include <cmath>
-
-#include "engine/RiFu.h"
-#include "engine/Tervoldmodell.h"
 #include "startup/Records.h"
 
 namespace {
 
-void Zellwert_Statistisch(float& wert, double) { Feldstärke_Tervold(wert); }
+Zellfehler Zellwert_Statistisch(const TModelleingaben& e, const TPfadprofil& pfad, double, float& wert) {
+    return Feldstärke_Tervold_Kern(e.Tervold, pfad, wert);
+}
 
-void Zellwert_Richtfunk(float& wert, double breite) {
-    float pfd = wert;
-    Leistungsflussdichte_RiFu(pfd, breite);
-    if (std::isfinite(pfd))
-        wert = pfd;
-    else
-        ++RiFu_Fehler.Anzahl_Zellen;
+Zellfehler Zellwert_Richtfunk(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert) {
+    return Leistungsflussdichte_RiFu_Kern(e.RiFu, pfad, breite, wert);
 }
 
 int32_t& Fehler_Statistisch() { return Tervold_Fehler.Anzahl_Zellen; }
@@ -30,6 +23,8 @@ const std::array<TModell, MODELLANZAHL> Modelle = {{
     {"RiFu Modell", 55, 128, 142, "dBW/m\xC2\xB2", {"-120", "-110", "-100"}, -170.0f, -90.0f, 311, false,
      Modellbezug::Isotrop, -PEGELABSTAND_DB, Zellwert_Richtfunk, Fehler_Richtfunk},
 }};
+
+TModelleingaben Modelleingaben_Von(int16_t p) { return {Tervold_Eingaben_Von(p), RiFu_Eingaben_Von(p)}; }
 
 const TModell* Modell_Genau(std::string_view name) {
     for (const TModell& m : Modelle)

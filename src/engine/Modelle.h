@@ -7,6 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Zellfehler.h"
+#include "engine/Pfadprofil.h"
+#include "engine/RiFu.h"
+#include "engine/Tervoldmodell.h"
+
+// Every model's inputs for one pass: built once when the pass starts, read-only while it runs
+// (each model's record says why its workers can share it).
+struct TModelleingaben {
+    TTervold_Eingaben Tervold;
+    TRiFu_Eingaben RiFu;
+};
+// The inputs of station p and the current run from the shared records.
+TModelleingaben Modelleingaben_Von(int16_t p);
+
 // What the model's gains and ERP are referred to.
 enum class Modellbezug { ERP, Isotrop };
 
@@ -23,9 +37,10 @@ struct TModell {
     Modellbezug Bezug;
     // Added to a field strength in dBµV/m gives the value in this model's unit.
     double Versatz;
-    // One cell's value from the profile under way (Pfadprofil) at receiving latitude `breite`;
-    // a failure leaves `wert` and is counted in the model's error count.
-    void (*Zellwert)(float& wert, double breite);
+    // One cell's value for the inputs of the pass and the cell's path at receiving latitude
+    // `breite`: written into `wert` with Zellfehler::Keiner, or `wert` left and the error returned
+    // (the pass counts it in Fehlerzahl and shows the message).
+    Zellfehler (*Zellwert)(const TModelleingaben& e, const TPfadprofil& pfad, double breite, float& wert);
     int32_t& (*Fehlerzahl)();   // the calling thread's count of failed cells of the pass
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "engine/Pfadprofil.h"
@@ -11,23 +12,31 @@
 
 namespace {
 
+// Every constant keeps the type of the literal it replaces: the results depend on it.
 constexpr double START_MAXIMUM = -999.9;   // start value of every maximum search
 constexpr double ZWEI_AE = 17838.8;        // 2 x median effective earth radius, km, for elevation angles
 constexpr double LICHTGESCHWINDIGKEIT = 299.776;  // wavelength in m = 299.776 / f(MHz)
 constexpr double FRESNEL_FAKTOR = 17.392;
-constexpr double MEHRWEGE_20 = 1.03;       // multipath correction factor for 20 % of the time
+// Multipath correction for 20 % of the time: 2.6 lg(50 / 20) of ITU-R P.452 §4.1 (Esp).
+constexpr double MEHRWEGE_20 = 1.03;
 constexpr double I_20 = 0.841456789476176; // inverse normal tail at 20 %, the same approximation as below
-constexpr double NAHBEREICH = 68.8;
-constexpr double PFD_KONSTANTE = 38.6;
-constexpr double FREIRAUM = 92.5;
-constexpr double TROPO_KONSTANTE = 135.95; // 190 - 0.15 x 325 - 10.1 x (-lg(20/50))^0.7
+constexpr double STATIONSNÄHE_KM = 0.001;  // a cell this close to the transmitter gets the mark
+constexpr float STATIONSWERT = 999.9f;
+constexpr double NAHBEREICH = 68.8;        // near-range law EIRP - 20 lg d - 68.8
+constexpr int16_t KLEINSTES_PROFIL_ENDE = 2;  // up to two profile steps: the near-range law
+constexpr double PFD_KONSTANTE = 38.6;     // flux density EIRP - Lb + 20 lg f - 38.6, f in MHz
+constexpr double FREIRAUM = 92.5;          // free-space loss 92.5 + 20 lg fGHz + 20 lg dkm (ITU-R P.525)
+// Water-vapour density rho = 7.5 + 2.5 omega g/m^3 on the path, 3 g/m^3 for the troposcatter
+// absorption (ITU-R P.452 §4.1 and §4.3).
+constexpr double WASSERDAMPF_LAND = 7.5, WASSERDAMPF_WASSERANTEIL = 2.5, WASSERDAMPF_TROPO = 3;
+// Troposcatter of ITU-R P.452 §4.3: 135.95 = 190 - 0.15 x 325 - 10.1 x (-lg(20/50))^0.7 for a
+// sea-level refractivity of 325 and 20 % of the time; 0.573 theta; the coupling loss with zero gains.
+constexpr double TROPO_KONSTANTE = 135.95;
 constexpr double TROPO_WINKEL = 0.573;
 constexpr double KOPPLUNGSVERLUST = 0.051;
 constexpr double TROPO_GRENZE = 200;       // km beyond which only troposcatter counts
 
-int Station() { return Laufparameter.Aktuelle_Funkstelle; }
-
-// Knife-edge loss of one edge (dB), 0 for nu <= -0.78.
+// Knife-edge loss of one edge (dB), 0 for nu <= -0.78 (the approximation of ITU-R P.526).
 double J(double nu) {
     if (nu <= -0.78) return 0;
     const double x = nu - 0.1;
@@ -47,19 +56,39 @@ bool Wasser(int16_t klasse) { return See(klasse) || (klasse & 2) != 0; }
 
 }  // namespace
 
+TRiFu_Eingaben RiFu_Eingaben_Von(int16_t p) {
+    TRiFu_Eingaben e;
+    if (p >= 0 && p < MAX_FUNKSTELLEN) {
+        e.Frequenz_MHz = Funkstelle.Frequenz_MHz[p];
+        e.Sendeantennenhöhe_m = Funkstelle.Sendeantennenhöhe[p];
+        e.Breite_Dezimal_Grad = Funkstelle.Breite_Dezimal[p];
+    }
+    e.Empfangsantennenhöhe_m = Laufparameter.Empfangsantennenhöhe;
+    return e;
+}
+
+namespace {
+
+TRiFu_Eingaben Aktuelle_Eingaben() { return RiFu_Eingaben_Von(Laufparameter.Aktuelle_Funkstelle); }
+
+}  // namespace
+
 void Pfad_Analyse(std::string_view& pfadtyp, double& omega, double& dlm, double& dtm, float& hts, float& hrs,
                   double& theta, double& dlt, double& dlr) {
-    const auto& P = Pfadprofil;
-    const int i = Station();
+    Pfad_Analyse(Aktuelle_Eingaben(), Pfadprofil, pfadtyp, omega, dlm, dtm, hts, hrs, theta, dlt, dlr);
+}
+
+void Pfad_Analyse(const TRiFu_Eingaben& e, const TPfadprofil& P, std::string_view& pfadtyp, double& omega,
+                  double& dlm, double& dtm, float& hts, float& hrs, double& theta, double& dlt, double& dlr) {
     const int n = P.Profil_Ende;
     const double s = P.Schrittweite;
     const double d = P.Entfernung;
-    const double f = Funkstelle.Frequenz_MHz[i];
+    const double f = e.Frequenz_MHz;
     const int16_t* h = P.Profil_Höhen;
 
     pfadtyp = {};
-    hts = static_cast<float>(h[0] + Funkstelle.Sendeantennenhöhe[i]);
-    hrs = static_cast<float>(h[n] + Laufparameter.Empfangsantennenhöhe);
+    hts = static_cast<float>(h[0] + e.Sendeantennenhöhe_m);
+    hrs = static_cast<float>(h[n] + e.Empfangsantennenhöhe_m);
     const double ht = hts, hr = hrs;
 
     // Horizon of the transmitter (elevation angles in mrad, earth curvature with 2 ae).
@@ -152,7 +181,7 @@ struct Kantenspeicher {
     Kantenbereich bereiche[6];
     int belegt = 0;
     // The slot of range (a, b), a fresh one when it has none yet (nullptr when all are taken).
-    Kantenbereich* Für(int a, int b, bool& neu) {
+    Kantenbereich* Für(int a, int b, int16_t profil_ende, bool& neu) {
         for (int i = 0; i < belegt; ++i)
             if (bereiche[i].a == a && bereiche[i].b == b) {
                 neu = false;
@@ -161,7 +190,7 @@ struct Kantenspeicher {
         if (belegt == 6) return nullptr;
         // every slot holds a whole profile, and all grow at once: only with the longest path the
         // thread has met
-        const size_t n = static_cast<size_t>(Pfadprofil.Profil_Ende) + 1;
+        const size_t n = static_cast<size_t>(profil_ende) + 1;
         if (bereiche[belegt].linie.size() < n)
             for (Kantenbereich& k : bereiche) {
                 k.linie.resize(n);
@@ -179,20 +208,19 @@ thread_local Kantenspeicher Kanten;
 // Hauptkante_Suchen with the slots of the current path (none: speicher nullptr). A point whose
 // height over the line is not above 0 cannot beat a maximum that is at least 0 (its nu is a root
 // times that height, or 0): its Q is then not needed.
-void Kante_Suchen(double& nu, int a, float hts, int b, float hrs, double ae, int16_t& kante,
-                  Kantenspeicher* speicher) {
-    const auto& P = Pfadprofil;
+void Kante_Suchen(const TRiFu_Eingaben& e, const TPfadprofil& P, double& nu, int a, float hts, int b, float hrs,
+                  double ae, int16_t& kante, Kantenspeicher* speicher) {
     const int n = P.Profil_Ende;
     const double s = P.Schrittweite;
     const double d = P.Entfernung;
-    const double lambda = LICHTGESCHWINDIGKEIT / Funkstelle.Frequenz_MHz[Station()];
+    const double lambda = LICHTGESCHWINDIGKEIT / e.Frequenz_MHz;
 
     const double ha = a == 0 ? CInt(hts) : P.Profil_Höhen[a];
     const double hb = b == n ? CInt(hrs) : P.Profil_Höhen[b];
     const double D = (a == 0 && b == n) ? d : (b - a) * s;
 
     bool neu = true;
-    Kantenbereich* k = speicher && b - a >= 2 ? speicher->Für(a, b, neu) : nullptr;
+    Kantenbereich* k = speicher && b - a >= 2 ? speicher->Für(a, b, P.Profil_Ende, neu) : nullptr;
     double* linie = k ? k->linie.data() - a : nullptr;
     double* wurzel = k ? k->wurzel.data() - a : nullptr;
 
@@ -227,8 +255,9 @@ void Kante_Suchen(double& nu, int a, float hts, int b, float hrs, double ae, int
     }
 }
 
-void Deygout(double& L, float hts, float hrs, double ae, Kantenspeicher* speicher) {
-    const int16_t n = Pfadprofil.Profil_Ende;
+void Deygout(const TRiFu_Eingaben& e, const TPfadprofil& P, double& L, float hts, float hrs, double ae,
+             Kantenspeicher* speicher) {
+    const int16_t n = P.Profil_Ende;
     if (n <= 1) {
         L = 0;
         return;
@@ -236,18 +265,18 @@ void Deygout(double& L, float hts, float hrs, double ae, Kantenspeicher* speiche
     double nuP, nuT, nuR;
     // p stays 0 when no point beats the start value: then Jp = 0 and so L = 0
     int16_t p = 0, kT = 0, kR = 0;
-    Kante_Suchen(nuP, 0, hts, n, hrs, ae, p, speicher);
+    Kante_Suchen(e, P, nuP, 0, hts, n, hrs, ae, p, speicher);
     const double Jp = J(nuP);
 
     double Jt = 0;
     if (p != 1) {
-        Kante_Suchen(nuT, 0, hts, p, hrs, ae, kT, speicher);
+        Kante_Suchen(e, P, nuT, 0, hts, p, hrs, ae, kT, speicher);
         Jt = J(nuT);
     }
-    Kante_Suchen(nuR, p, hts, n, hrs, ae, kR, speicher);  // empty for p = n - 1: nu = -999.9, J = 0
+    Kante_Suchen(e, P, nuR, p, hts, n, hrs, ae, kR, speicher);  // empty for p = n - 1: nu = -999.9, J = 0
     const double Jr = J(nuR);
 
-    const double C = 8 + 0.04 * Pfadprofil.Entfernung;
+    const double C = 8 + 0.04 * P.Entfernung;  // the correction of ITU-R P.452's Deygout construction
     const double T = Jp <= 6 ? Jp / 6 : 1;
     L = Jp + T * (Jt + Jr + C);
 }
@@ -256,20 +285,26 @@ void Deygout(double& L, float hts, float hrs, double ae, Kantenspeicher* speiche
 
 void Hauptkante_Suchen(double& nu, const int16_t& start, const float& hts, const int16_t& ende, const float& hrs,
                        const double& ae, int16_t& kante) {
-    Kante_Suchen(nu, start, hts, ende, hrs, ae, kante, nullptr);
+    Kante_Suchen(Aktuelle_Eingaben(), Pfadprofil, nu, start, hts, ende, hrs, ae, kante, nullptr);
 }
 
 void Deygout_Dämpfung(double& L, const float& hts, const float& hrs, const double& ae) {
-    Deygout(L, hts, hrs, ae, nullptr);
+    Deygout(Aktuelle_Eingaben(), Pfadprofil, L, hts, hrs, ae, nullptr);
 }
 
 void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat, const float& hts, const float& hrs,
                       double& Lbd, const double& Lbfsg, const double& dlt, const double& dlr) {
+    Beugungsdämpfung(Aktuelle_Eingaben(), Pfadprofil, dlm, dtm, rxLat, hts, hrs, Lbd, Lbfsg, dlt, dlr);
+}
+
+// beta0 and its factors tau, mu1 and mu4 are those of ITU-R P.452.
+void Beugungsdämpfung(const TRiFu_Eingaben& e, const TPfadprofil& P, double dlm, double dtm, double rxLat,
+                      float hts, float hrs, double& Lbd, double Lbfsg, double dlt, double dlr) {
     const double tau = 1 - std::exp(-0.000412 * std::pow(dlm, 2.41));
     double mu1 = std::pow(std::pow(10.0, -dtm / (16 - 6.6 * tau)) + std::pow(std::pow(10.0, -(0.496 + 0.354 * tau)), 5),
                           0.2);
     if (mu1 > 1) mu1 = 1;
-    const double phiM = (std::fabs(Funkstelle.Breite_Dezimal[Station()]) + std::fabs(rxLat)) / 2;
+    const double phiM = (std::fabs(e.Breite_Dezimal_Grad) + std::fabs(rxLat)) / 2;
     const double mu4 = std::pow(10.0, (0.0176 * phiM - 0.935) * Log10(mu1));
     const double beta0 = std::pow(10.0, 1.67 - 0.015 * phiM) * mu1 * mu4;  // percent
 
@@ -277,8 +312,8 @@ void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat
     double Ld50, LdBeta;
     // the two searches of this one path share what does not depend on the radius
     Kanten.belegt = 0;
-    Deygout(Ld50, hts, hrs, ERDRADIUS_MEDIAN, &Kanten);
-    Deygout(LdBeta, hts, hrs, ERDRADIUS_BETA, &Kanten);
+    Deygout(e, P, Ld50, hts, hrs, ERDRADIUS_MEDIAN, &Kanten);
+    Deygout(e, P, LdBeta, hts, hrs, ERDRADIUS_BETA, &Kanten);
 
     // From beta0 = 20 % on, the time percentage is within beta0: the beta0 radius applies in full,
     // as in ITU-R P.452, instead of extrapolating beyond it.
@@ -287,6 +322,7 @@ void Beugungsdämpfung(const double& dlm, const double& dtm, const double& rxLat
     Lbd = Lbfsg + Esp + Ld;
 }
 
+// The simplified rates of ITU-R P.676 Annex 2.
 double Dämpfungsrate_Trockenluft(double fG) {
     return (7.27 / (fG * fG + 0.351) + 7.5 / ((fG - 57) * (fG - 57) + 2.44)) * fG * fG * 0.001;
 }
@@ -298,16 +334,18 @@ double Dämpfungsrate_Wasserdampf(double fG, double rho) {
            fG * fG * rho * 0.0001;
 }
 
-void Grunddämpfung_RiFu(double& Lb, const double& rxLat) {
+void Grunddämpfung_RiFu(double& Lb, const double& rxLat) { Grunddämpfung_RiFu(Aktuelle_Eingaben(), Pfadprofil, Lb, rxLat); }
+
+void Grunddämpfung_RiFu(const TRiFu_Eingaben& e, const TPfadprofil& P, double& Lb, double rxLat) {
     std::string_view pfadtyp;
     double omega = 0, dlm = 0, dtm = 0, theta = 0, dlt = 0, dlr = 0;
     float hts = 0, hrs = 0;
-    Pfad_Analyse(pfadtyp, omega, dlm, dtm, hts, hrs, theta, dlt, dlr);
+    Pfad_Analyse(e, P, pfadtyp, omega, dlm, dtm, hts, hrs, theta, dlt, dlr);
 
-    const double d = Pfadprofil.Entfernung;
-    const double fG = Funkstelle.Frequenz_MHz[Station()] / 1000.0;
+    const double d = P.Entfernung;
+    const double fG = e.Frequenz_MHz / 1000.0;
     const double gammaO = Dämpfungsrate_Trockenluft(fG);
-    const double rho = 7.5 + 2.5 * omega;
+    const double rho = WASSERDAMPF_LAND + WASSERDAMPF_WASSERANTEIL * omega;
     const double Lbfsg = FREIRAUM + 20 * Log10(fG) + 20 * Log10(d) + (gammaO + Dämpfungsrate_Wasserdampf(fG, rho)) * d;
 
     if (pfadtyp == PFAD_SICHT) {
@@ -316,7 +354,7 @@ void Grunddämpfung_RiFu(double& Lb, const double& rxLat) {
     }
     double Lbd = 0;
     if (d <= TROPO_GRENZE) {
-        Beugungsdämpfung(dlm, dtm, rxLat, hts, hrs, Lbd, Lbfsg, dlt, dlr);
+        Beugungsdämpfung(e, P, dlm, dtm, rxLat, hts, hrs, Lbd, Lbfsg, dlt, dlr);
         if (pfadtyp == PFAD_TEILBEUGUNG) {
             Lb = Lbd;
             return;
@@ -324,7 +362,7 @@ void Grunddämpfung_RiFu(double& Lb, const double& rxLat) {
     }
     const double lg2 = Log10(fG / 2);
     const double Lf = 25 * Log10(fG) - 2.5 * lg2 * lg2;
-    const double Ag = (gammaO + Dämpfungsrate_Wasserdampf(fG, 3)) * d;
+    const double Ag = (gammaO + Dämpfungsrate_Wasserdampf(fG, WASSERDAMPF_TROPO)) * d;
     const double Lbs = TROPO_KONSTANTE + Lf + 20 * Log10(d) + TROPO_WINKEL * theta + KOPPLUNGSVERLUST + Ag;
     if (d > TROPO_GRENZE)
         Lb = Lbs;
@@ -332,19 +370,32 @@ void Grunddämpfung_RiFu(double& Lb, const double& rxLat) {
         Lb = -5 * Log10(std::pow(10.0, -0.2 * Lbs) + std::pow(10.0, -0.2 * Lbd));
 }
 
-void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat) {
-    const auto& P = Pfadprofil;
+namespace {
+
+// The flux density, written whatever it is.
+float Flussdichte(const TRiFu_Eingaben& e, const TPfadprofil& P, double rxLat) {
     const double d = P.Entfernung;
-    if (d <= 0.001) {
-        pfd = 999.9f;
-        return;
-    }
+    if (d <= STATIONSNÄHE_KM) return STATIONSWERT;
     const double nah = P.ERP_Richtung - 20 * Log10(d) - NAHBEREICH;
-    if (d < P.Schrittweite || P.Profil_Ende <= 2) {
-        pfd = static_cast<float>(nah);
-        return;
-    }
+    if (d < P.Schrittweite || P.Profil_Ende <= KLEINSTES_PROFIL_ENDE) return static_cast<float>(nah);
     double Lb;
-    Grunddämpfung_RiFu(Lb, rxLat);
-    pfd = static_cast<float>(P.ERP_Richtung - Lb + 20 * Log10(Funkstelle.Frequenz_MHz[Station()]) - PFD_KONSTANTE);
+    Grunddämpfung_RiFu(e, P, Lb, rxLat);
+    return static_cast<float>(P.ERP_Richtung - Lb + 20 * Log10(e.Frequenz_MHz) - PFD_KONSTANTE);
+}
+
+}  // namespace
+
+void Leistungsflussdichte_RiFu(float& pfd, const double& rxLat) { pfd = Flussdichte(Aktuelle_Eingaben(), Pfadprofil, rxLat); }
+
+Zellfehler Leistungsflussdichte_RiFu_Kern(const TRiFu_Eingaben& e, const TPfadprofil& pfad, double rxLat,
+                                           float& pfd) {
+    float wert;
+    try {
+        wert = Flussdichte(e, pfad, rxLat);
+    } catch (const std::exception&) {  // the edge slots' memory
+        return Zellfehler::Laufzeitfehler;
+    }
+    if (!std::isfinite(wert)) return Zellfehler::Laufzeitfehler;
+    pfd = wert;
+    return Zellfehler::Keiner;
 }

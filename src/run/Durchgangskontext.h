@@ -17,6 +17,9 @@ struct TDurchgangskontext {
     int16_t Standorthöhe = 0;      // the site height at the start of every profile
     TAntennenangaben Antenne;      // the station's azimuth, elevation and site height as numbers
     double ERP = 0;                // ERP_Funkstelle, dBW
+    // the models' inputs of the station and the run (zeros for the combined passes): built here
+    // once, so that the cells of every thread read the same values while the records may change
+    TModelleingaben Modelleingaben;
     double Schrittweite = 0;       // the profile step of the run
     // the walk: map size, step and the frame the positions of the first pass come from
     int16_t Bildbreite = 0, Bildhöhe = 0, Pixelschritt = 1;

@@ -8,8 +8,6 @@
 #include "engine/Antennendämpfung.h"
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
-#include "engine/RiFu.h"
-#include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
@@ -162,8 +160,7 @@ void Stationslauf_Beginnen() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     if (p >= 0 && p < MAX_FUNKSTELLEN) Antennendiagramme = Stationsdiagramme[p];
     Durchgangskontext = Durchgangskontext_Bilden(Durchgangsart::Station);
-    Tervold_Fehler = {};
-    RiFu_Fehler = {};
+    for (const TModell& m : Modelle) m.Fehlerzahl() = 0;
 }
 
 namespace {
@@ -185,7 +182,8 @@ void Zellwert_Von(const TDurchgangskontext& k, const TZellort& ort, double breit
             Pfadprofil.ERP_Richtung = k.ERP - a + 2.15;  // referred to the isotropic antenna
         else
             Pfadprofil.ERP_Richtung = k.ERP - a;
-        k.Modell->Zellwert(wert, breite);
+        if (k.Modell->Zellwert(k.Modelleingaben, Pfadprofil, breite, wert) != Zellfehler::Keiner)
+            ++k.Modell->Fehlerzahl();
     } catch (const std::exception&) {
         ++k.Modell->Fehlerzahl();
     }

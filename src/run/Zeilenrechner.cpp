@@ -35,6 +35,7 @@ TDurchgangskontext Durchgangskontext_Bilden(Durchgangsart art) {
         k.Standorthöhe = F.Standorthöhe_Text[p].empty() ? F.Geländehöhe_Standort[p] : CInt(Zahlwert(F.Standorthöhe_Text[p]));
         k.Antenne = Antennenangaben_Von(p);
         k.ERP = F.ERP_Funkstelle[p];
+        k.Modelleingaben = Modelleingaben_Von(p);
     }
     k.Schrittweite = Pfadprofil.Schrittweite;
     k.Bildbreite = Bildschirmmaße.Bildbreite;

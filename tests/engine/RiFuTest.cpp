@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/Pfadprofil.h"
@@ -318,3 +321,62 @@ TEST_F(Deygout, KeinPunktÜberDemStartwert) {
     EXPECT_DOUBLE_EQ(nu, -999.9);
     EXPECT_EQ(L(8919.4), 0);
 }
+
+namespace {
+
+// The core on a record of the station's and the run's values and a path of its own gives, bit for
+// bit, what the entry point gives on the shared records, also after every record has changed; a
+// value that is not a finite number is returned as a failure and leaves the cell's value.
+TEST_F(RiFu, KernRechnetNurAusSeinenEingaben) {
+    struct Fall {
+        const char* name;
+        int n;
+        double s, d;
+        int32_t f;
+        double sendeHöhe, empfangsHöhe;
+        int16_t klasse;
+        double breite;
+        int hügel_j;
+        int16_t hügel_h;
+        double rxLat;
+    } fälle[] = {
+        {"Sicht", 10, 1, 10, 10000, 50, 50, 0, 50, 0, 0, 50},
+        {"Teilwegbeugung", 10, 1, 10, 10000, 30, 30, 0, 50, 5, 25, 50},
+        {"Teilwegbeugung See Äquator", 10, 1, 10, 10000, 30, 30, 1, 0, 5, 25, 0},
+        {"jenseits des Horizonts", 100, 1, 100, 2000, 10, 10, 0, 50, 0, 0, 50.5},
+        {"jenseits des Horizonts See", 100, 1, 100, 2000, 10, 10, 1, 0, 0, 0, -3},
+        {"über 200 km", 250, 1, 250, 2000, 10, 10, 0, 50, 0, 0, 50},
+        {"Nahbereich", 10, 1, 0.5, 2000, 10, 10, 0, 50, 0, 0, 50},
+        {"zwei Schritte", 2, 1, 1.5, 2000, 10, 10, 0, 50, 1, 3000, 50},
+        {"Station", 10, 1, 0, 2000, 10, 10, 0, 50, 0, 0, 50},
+    };
+    auto pfad = std::make_unique<TPfadprofil>();
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Laufparameter.Aktuelle_Funkstelle = 2;
+        Flach(f.n, f.s, f.d, 0, 0, f.empfangsHöhe, f.klasse);
+        Funkstelle.Frequenz_MHz[2] = f.f;
+        Funkstelle.Sendeantennenhöhe[2] = f.sendeHöhe;
+        Funkstelle.Breite_Dezimal[2] = f.breite;
+        if (f.hügel_j > 0) Hügel({{f.hügel_j, f.hügel_h}});
+        Pfadprofil.ERP_Richtung = 30;
+        const float einstieg = Pfd(f.rxLat);
+        const TRiFu_Eingaben e = RiFu_Eingaben_Von(2);
+        *pfad = Pfadprofil;
+        // everything the entry point read is something else now
+        Pfadprofil = {};
+        Funkstelle = {};
+        Laufparameter = {};
+        float pfd = 1.0f;
+        EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(e, *pfad, f.rxLat, pfd), Zellfehler::Keiner);
+        EXPECT_EQ(std::memcmp(&pfd, &einstieg, sizeof pfd), 0) << pfd << " " << einstieg;
+    }
+
+    Flach(100, 1, 100, 2000, 10, 10);
+    Pfadprofil.ERP_Richtung = std::numeric_limits<double>::infinity();
+    float pfd = -7.5f;
+    EXPECT_EQ(Leistungsflussdichte_RiFu_Kern(RiFu_Eingaben_Von(0), Pfadprofil, 50, pfd), Zellfehler::Laufzeitfehler);
+    EXPECT_EQ(pfd, -7.5f);
+}
+
+}  // namespace

@@ -2,13 +2,16 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
+#include "run/Stationslauf.h"
 #include "startup/Records.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 // Expected values come from tests/engine/tervold_reference.py, a separate double-precision
@@ -234,10 +237,57 @@ TEST_F(Tervold, LaufzeitfehlerWerdenGezähltUndEinmalGemeldet) {
     EXPECT_NEAR(Rechnen(Eben(100, 1, 100)), 40.6999, 0.01);
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 5);
 
-    Tervold_Fehler_Melden();
+    Modellfehler_Melden();
     ASSERT_EQ(rekorder.Texte.size(), 1u);
     EXPECT_EQ(rekorder.Texte[0], "Laufzeitfehler im Berechnungsmodell Tervold Modell (5)");
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
-    Tervold_Fehler_Melden();
+    Modellfehler_Melden();
     EXPECT_EQ(rekorder.Texte.size(), 1u);
+}
+
+// The core on a record of the station's and the run's values and a path of its own gives, bit for
+// bit, what the entry point gives on the shared records, also after every record has changed; a
+// failure is returned, leaves the value and counts nothing.
+TEST_F(Tervold, KernRechnetNurAusSeinenEingaben) {
+    Pfad kante = Eben(40, 1, 40);
+    kante.höhen[39] = 60;
+    kante.Z = 50;
+    kante.hT = 100;
+    Pfad gemischt = Eben(50, 1, 50);
+    for (int k = 20; k < 40; ++k) gemischt.klassen[k] = 1;
+    for (int k = 40; k <= 50; ++k) gemischt.klassen[k] = 8;
+    Pfad niedrig = Eben(100, 1, 100);
+    niedrig.hT = 1.0;
+    niedrig.hR = 0.0;
+    niedrig.f = 1000;
+    const Pfad fälle[] = {Eben(100, 1, 100), Eben(300, 1, 300, 1), Eben(0.05, 0.1, 1), Sägezahn(30), Sägezahn(250),
+                          kante, gemischt, niedrig};
+    auto pfad = std::make_unique<TPfadprofil>();
+    for (const Pfad& f : fälle) {
+        SCOPED_TRACE(f.d);
+        const float einstieg = Rechnen(f);
+        const TTervold_Eingaben e = Tervold_Eingaben_Von(Laufparameter.Aktuelle_Funkstelle);
+        *pfad = Pfadprofil;
+        // everything the entry point read is something else now
+        Pfadprofil = {};
+        Funkstelle.Sendeantennenhöhe[3] = 7;
+        Funkstelle.Frequenz_MHz[3] = 47;
+        Laufparameter.Empfangsantennenhöhe = 3;
+        Laufparameter.Zeitprozent = 5;
+        Laufparameter.Aktuelle_Funkstelle = 0;
+        float E = -1.0f;
+        EXPECT_EQ(Feldstärke_Tervold_Kern(e, *pfad, E), Zellfehler::Keiner);
+        EXPECT_EQ(std::memcmp(&E, &einstieg, sizeof E), 0) << E << " " << einstieg;
+    }
+
+    Setzen(Eben(100, 1, 100));
+    TTervold_Eingaben e = Tervold_Eingaben_Von(3);
+    e.Zeitprozent = 5;  // no table
+    float E = 12.5f;
+    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Zellfehler::Laufzeitfehler);
+    e.Zeitprozent = 1;
+    Pfadprofil.ERP_Richtung = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Feldstärke_Tervold_Kern(e, Pfadprofil, E), Zellfehler::Laufzeitfehler);
+    EXPECT_EQ(E, 12.5f);
+    EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 0);
 }

@@ -347,6 +347,42 @@ TEST_F(Stationslauf, AFailedCellKeepsItsValue) {
     EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen, 1);
 }
 
+// A pass computes its cells from the station's and the run's values as they stood when it
+// started: a change of the records while it runs reaches the next pass only, with either model.
+TEST_F(Stationslauf, RecordsChangedDuringAPassReachOnlyTheNextPass) {
+    const TZellort orte[] = {{600, 100, 600, 100}, {10, 500, 10, 500}, {328, 20, 328, 20}, {200, 294, 200, 294}};
+    for (const char* modell : {"Tervold Modell", "RiFu Modell"}) {
+        SCOPED_TRACE(modell);
+        Laufparameter.Modellname = modell;
+        Funkstelle.Sendeantennenhöhe[0] = 50;
+        Funkstelle.Frequenz_MHz[0] = 100;
+        Funkstelle.Breite_Dezimal[0] = 41.5;
+        Laufparameter.Empfangsantennenhöhe = 10;
+        Laufparameter.Zeitprozent = 50;
+        Gebiet(10, 1);
+        auto werte = [&] {
+            std::vector<double> w;
+            for (const TZellort& o : orte) {
+                TZellergebnis z;
+                Stationszelle(Durchgangskontext, o, z);
+                w.push_back(z.Feldwert);
+            }
+            return w;
+        };
+        const std::vector<double> vorher = werte();
+        Funkstelle.Sendeantennenhöhe[0] = 5;
+        Funkstelle.Frequenz_MHz[0] = 900;
+        Funkstelle.Breite_Dezimal[0] = 41.45;
+        Laufparameter.Empfangsantennenhöhe = 1.5;
+        Laufparameter.Zeitprozent = 1;
+        EXPECT_EQ(werte(), vorher);
+        Stationslauf_Beginnen();
+        const std::vector<double> nachher = werte();
+        for (size_t i = 0; i < nachher.size(); ++i) EXPECT_NE(nachher[i], vorher[i]) << i;
+        EXPECT_EQ(Tervold_Fehler.Anzahl_Zellen + RiFu_Fehler.Anzahl_Zellen, 0);
+    }
+}
+
 TEST_F(Stationslauf, ThePassTakesItsStationsPatterns) {
     Stationsdiagramme[2].Katalogdiagramm_Horizontal[10] = 7.5f;
     Stationsdiagramme[2].Katalogdiagramm_Vertikal[20] = 3.25f;
