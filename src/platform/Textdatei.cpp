@@ -250,17 +250,24 @@ void Ordner_Auf_Die_Platte(const std::string& ziel) {
 // The end of every rewrite: `fd` is the new temporary file `tmp`, already locked; it gets the
 // bytes, reaches the disk when asked and is renamed over `ziel`. A second descriptor keeps it
 // locked from its close through the rename; with `sperre` that lock then passes on as the lock
-// of the file. A temporary file that cannot take the target's place is removed.
+// of the file. A half-written temporary file is removed; one written whole whose rename failed
+// is removed too, except the fixed-name one of a locked rewrite: the target may be gone by then,
+// and that file (which the next rewrite removes first) then holds the only whole text.
 bool Fertigstellen(int fd, const std::string& tmp, const std::string& ziel, std::string_view bytes,
                    bool auf_die_platte, Dateisperre* sperre, void (*vor_umbenennen)()) {
     const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     const bool gut = Füllen_Und_Schließen(fd, bytes, auf_die_platte) && halter >= 0;
-    if (gut && vor_umbenennen) vor_umbenennen();
-    // the rename replaces the file (or a link of that name) in one step: it is the old file or
-    // the new one, never less; it never writes where a link points
-    if (!gut || std::rename(tmp.c_str(), ziel.c_str()) != 0) {
+    if (!gut) {
         ::unlink(tmp.c_str());
         if (halter >= 0) ::close(halter);
+        return false;
+    }
+    if (vor_umbenennen) vor_umbenennen();
+    // the rename replaces the file (or a link of that name) in one step: it is the old file or
+    // the new one, never less; it never writes where a link points
+    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
+        if (!sperre) ::unlink(tmp.c_str());
+        ::close(halter);
         return false;
     }
     if (sperre) sperre->Übernehmen(halter);

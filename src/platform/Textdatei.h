@@ -78,7 +78,8 @@ int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad);
 // beside the file (one left by an earlier failure is removed first: under the lock no one else
 // uses it), is written, flushed to the disk and locked before it is renamed over the file, and its
 // lock passes to `sperre`, so the path never names an unlocked file while the change goes on.
-// `vor_umbenennen` (may be null) is called after the flush, just before the rename.
+// `vor_umbenennen` (may be null) is called after the flush, just before the rename. When the
+// rename fails the temporary file is left whole (the next rewrite removes it first).
 enum class Gesperrt_Ersetzt {
     Ersetzt,
     Nicht_Angelegt,  // the temporary file could not be created (or was locked by someone else)
