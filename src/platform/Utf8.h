@@ -25,8 +25,27 @@ std::string_view Zeichen_Mitte(std::string_view s, std::size_t anfang, std::size
 std::string_view Zeichen_Rechts(std::string_view s, std::size_t n);
 
 // Decodes the sequence at byte i into c and moves i behind it; false (i unchanged) for a broken
-// or truncated sequence, an overlong form, a surrogate or a value above U+10FFFF.
-bool Utf8_Lesen(std::string_view s, std::size_t& i, char32_t& c);
+// or truncated sequence, an overlong form, a surrogate or a value above U+10FFFF. Inline: the
+// shapefile writer converts a text with it for every cell.
+inline bool Utf8_Lesen(std::string_view s, std::size_t& i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int n;
+    if (b < 0x80) { c = b; ++i; return true; }
+    if ((b & 0xE0) == 0xC0) { n = 1; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { n = 2; c = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { n = 3; c = b & 0x07; }
+    else return false;
+    for (int k = 1; k <= n; ++k) {
+        if (i + k >= s.size()) return false;
+        const auto f = static_cast<unsigned char>(s[i + k]);
+        if ((f & 0xC0) != 0x80) return false;
+        c = (c << 6) | (f & 0x3F);
+    }
+    static constexpr char32_t kleinst[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kleinst[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += n + 1;
+    return true;
+}
 // Appends code point c (at most U+10FFFF) in UTF-8.
 void Utf8_Anhängen(std::string& s, char32_t c);
 // True when the whole text decodes.
