@@ -32,7 +32,6 @@ double Wert(const std::string& satz, int von, int bis) { return Zahlwert(Anlage2
 // A text field of the record for a box: one byte is one character of Windows-1252.
 std::string Text(const std::string& satz, int von, int bis) { return Cp1252_Zu_Utf8(Anlage2A_Feld(satz, von, bis)); }
 
-std::string Dateifehler(int text) { return Sprachtexte[text] + " '" + Anlage2A_Pfad + "'."; }
 
 }  // namespace
 
@@ -55,14 +54,14 @@ Anlage2A_Ergebnis Anlage2A_Datei_Lesen(std::vector<std::string>& liste) {
     std::ifstream datei;
     if (std::filesystem::is_regular_file(Anlage2A_Pfad, ec)) datei.open(Anlage2A_Pfad, std::ios::binary);
     if (!datei.is_open()) {
-        Meldung(Dateifehler(267));
+        Meldung(Dateimeldung(267, Anlage2A_Pfad, true));
         return Anlage2A_Ergebnis::Nichts;
     }
     datei.seekg(0, std::ios::end);
     const std::streamoff länge = datei.tellg();
     datei.seekg(0, std::ios::beg);
     if (länge < 0) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2A_Pfad, true));
         return Anlage2A_Ergebnis::Nichts;
     }
     const auto l = static_cast<size_t>(länge);
@@ -73,13 +72,13 @@ Anlage2A_Ergebnis Anlage2A_Datei_Lesen(std::vector<std::string>& liste) {
     // the count is known from the length: a file the list cannot hold is not read at all
     const size_t anzahl = l / ANLAGE2A_SATZLÄNGE;
     if (anzahl > ANLAGE2A_HÖCHSTE_SATZZAHL) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2A_Pfad, true));
         return Anlage2A_Ergebnis::Nichts;
     }
     std::vector<std::string> sätze(anzahl, std::string(ANLAGE2A_SATZLÄNGE, ' '));
     for (std::string& s : sätze) {
         if (!datei.read(s.data(), static_cast<std::streamsize>(ANLAGE2A_SATZLÄNGE))) {
-            Meldung(Dateifehler(268));
+            Meldung(Dateimeldung(268, Anlage2A_Pfad, true));
             return Anlage2A_Ergebnis::Nichts;
         }
     }

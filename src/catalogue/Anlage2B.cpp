@@ -31,19 +31,18 @@ bool Anlage2B_Senderzeile(const std::string& zeile) {
 }
 
 namespace {
-std::string Dateifehler(int text) { return Sprachtexte[text] + " '" + Anlage2B_Pfad + "'."; }
 }  // namespace
 
 bool Anlage2B_Datei_Lesen(std::vector<std::string>& senderzeilen) {
     senderzeilen.clear();
     const std::optional<std::string> text = Textdatei_Lesen(Anlage2B_Pfad);
     if (!text) {
-        Meldung(Dateifehler(267));
+        Meldung(Dateimeldung(267, Anlage2B_Pfad, true));
         return false;
     }
     std::vector<std::string> zeilen = Zeilen(*text);
     if (zeilen.size() > ANLAGE2B_HÖCHSTE_ZEILENZAHL) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2B_Pfad, true));
         return false;
     }
     Anlage2B_Zeilen = std::move(zeilen);
@@ -148,7 +147,7 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
 
     // a line of more points than a pattern can use is refused before its fields are split
     if (Zahlwert(Feld(Anlage2B_Auswahl, ANLAGE2B_FELD_PUNKTZAHL)) > static_cast<double>(ANLAGE2B_HÖCHSTE_PUNKTZAHL)) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2B_Pfad, true));
         return ende();
     }
     const std::vector<std::string> felder = Anlage2B_Felder(Anlage2B_Auswahl);
@@ -156,7 +155,7 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
     const size_t n = Punktzahl(felder);
     const std::string antenne = n ? felder[44] + "_" + felder[45] : std::string();
     if (n == 0 || !Katalogname_Zulässig(antenne)) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2B_Pfad, true));
         return ende();
     }
     // the points and their table, before anything is set: a pattern that Singles cannot hold (a
@@ -183,7 +182,7 @@ void Anlage2B_Übernehmen(Eingabeformular& form) {
         fassbar = std::all_of(tabelle.begin(), tabelle.end(), [](float w) { return std::isfinite(w); });
     }
     if (!fassbar) {
-        Meldung(Dateifehler(268));
+        Meldung(Dateimeldung(268, Anlage2B_Pfad, true));
         return ende();
     }
 

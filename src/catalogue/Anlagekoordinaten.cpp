@@ -2,6 +2,7 @@
 
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "startup/Records.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool Anlagekoordinaten_Füllen(Eingabeformular& form, const std::string& text) {
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) t += c;
-        else if ((b & 0xC0) != 0x80) t += '?';
+        else if (!Utf8_Folgebyte(c)) t += '?';
     }
     if (t.size() < 15) t.resize(15, ' ');
     const bool breite_zuerst = Programmeinstellungen.Länge_Zuerst == 0;

@@ -1,10 +1,6 @@
 #include "catalogue/Antennendatei.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -69,37 +65,6 @@ std::string Antennenkatalog_Pfad(const std::string& name) {
     return genau;
 }
 
-Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt) {
-    if (pfad.empty()) return Neuanlage::Fehler;
-    const size_t schnitt = pfad.rfind('/');
-    const std::string ordner = schnitt == std::string::npos ? std::string(".") : pfad.substr(0, schnitt);
-    const std::string datei = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
-    // a hidden name without the ".dat" ending: a leftover is never taken for a catalogue entry
-    std::string name;
-    const int fd = Neue_Datei_Anlegen(ordner + "/." + datei + ".", name);
-    if (fd < 0) return Neuanlage::Fehler;
-    bool gut = true;
-    for (size_t geschrieben = 0; gut && geschrieben < inhalt.size();) {
-        const ssize_t n = write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) gut = false;
-        else geschrieben += static_cast<size_t>(n);
-    }
-    if (gut && fsync(fd) != 0) gut = false;
-    if (close(fd) != 0) gut = false;
-    Neuanlage ergebnis = Neuanlage::Schreibfehler;
-    if (gut) {
-        ergebnis = Neuanlage::Fehler;
-        // link() fails when the name exists: the check and the creation are one step
-        if (link(name.c_str(), pfad.c_str()) == 0)
-            ergebnis = Neuanlage::Angelegt;
-        else if (errno == EEXIST)
-            ergebnis = Neuanlage::Vorhanden;
-    }
-    unlink(name.c_str());
-    return ergebnis;
-}
-
 void Diagramm_Auf_Zehntelgrad(const std::array<float, 360>& grad, std::array<float, 3600>& zehntel) {
     for (int k = 0; k < 3600; ++k) {
         const int j = k / 10;
@@ -155,7 +120,7 @@ Ebenenlesung Ebene_Lesen(ItemLeser& leser, std::array<float, 360>& werte) {
 // Writes one plane; false when the import is to end (the message is shown).
 bool Ebene_Schreiben(const std::string& name, const std::array<float, 3600>& werte) {
     const std::string pfad = Antennenkatalog_Pfad(name);
-    switch (Katalogdatei_Anlegen(pfad, Antennenkatalogdatei_Text(werte.data(), werte.size()))) {
+    switch (Datei_Neu_Anlegen(pfad, Antennenkatalogdatei_Text(werte.data(), werte.size()))) {
     case Neuanlage::Angelegt:
         if (Antennenliste_Anfügen) Antennenliste_Anfügen(name);
         return true;

@@ -26,17 +26,6 @@ std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl = 3600);
 // name there.
 std::string Antennenkatalog_Pfad(const std::string& name);
 
-enum class Neuanlage {
-    Angelegt,   // the file exists now, with the whole text
-    Vorhanden,  // a file of that name was there already; nothing was written
-    Fehler,        // the file could not be created; nothing is left
-    Schreibfehler, // the file could not be written whole; nothing of it is left
-};
-// Creates a catalogue file with `inhalt` (written as it is) so that no existing file is ever
-// overwritten and no half-written file ever stands under the name: the text goes to a temporary
-// file beside it, is flushed to disk, and is then linked to the name only if none exists.
-Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt);
-
 // Reads the antenna pattern file at Antennendatei_Pfad, resamples both planes to 0.1° and writes
 // <base>Hor.dat and <base>Ver.dat into Antenna_data (base: the antenna name, "_", the frequency
 // text, "MHz_"); each new name is handed to Antennenliste_Anfügen. Failures are reported by

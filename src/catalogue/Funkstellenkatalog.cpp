@@ -1,12 +1,7 @@
 #include "catalogue/Funkstellenkatalog.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -184,21 +179,6 @@ std::string Ganze_Sätze(const std::string& text, size_t ohne = SIZE_MAX) {
     return inhalt;
 }
 
-bool Alles_Schreiben(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-std::string Ordner_Von(const std::string& pfad) {
-    const size_t p = pfad.find_last_of('/');
-    return p == std::string::npos ? std::string(".") : pfad.substr(0, p == 0 ? 1 : p);
-}
-
 // The temporary file of a rewrite beside the file itself: Stations.tmp beside Stations.dat, and
 // beside a file a link leads to its own name with ".tmp" in place of ".dat" (or added to it).
 std::string Hilfsdatei_Zu(const std::string& ziel) {
@@ -207,62 +187,29 @@ std::string Hilfsdatei_Zu(const std::string& ziel) {
 }
 
 // The message of a catalogue that is not rewritten or appended to because it cannot be read whole.
-std::string Nicht_Lesbar(const std::string& datei) { return Sprachtexte[268] + " '" + datei + "'."; }
+std::string Nicht_Lesbar(const std::string& datei) { return Dateimeldung(268, datei, true); }
 
-// Rewrites the locked file with the text (see Stationsdatei_Ersetzen). The new file is locked
-// before it takes the old one's place and the lock passes to it, so the change stays one.
+// Rewrites the locked file with the text (see Stationsdatei_Ersetzen).
 int Ersetzen_Gesperrt(Dateisperre& sperre, const std::string& utf8_inhalt) {
-    constexpr int NICHT_ZU_ÖFFNEN = 328, FEHLGESCHLAGEN = 329;
-    const std::string ziel = sperre.Ziel(), tmp = Hilfsdatei_Zu(ziel);
-    // a temporary file left by an earlier failure must not end up in the new file; under the lock
-    // no other rewrite of this file is using it
-    ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return NICHT_ZU_ÖFFNEN;
-    if (!Exklusiv_Sperren(fd, 0)) {  // a new file that someone else holds is not ours to use
-        ::close(fd);
-        return NICHT_ZU_ÖFFNEN;
+    switch (Gesperrt_Ersetzen(sperre, Hilfsdatei_Zu(sperre.Ziel()), Textdatei_Bytes(utf8_inhalt),
+                              Stationsdatei_Vor_Umbenennen)) {
+    case Gesperrt_Ersetzt::Ersetzt: return 0;
+    case Gesperrt_Ersetzt::Nicht_Angelegt: return 328;
+    case Gesperrt_Ersetzt::Fehlgeschlagen: return 329;
     }
-    // a second descriptor holds the lock from the close (which reports the last write errors)
-    // through the rename, and then on as the lock of the file
-    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    bool geschrieben = halter >= 0 && Alles_Schreiben(fd, Textdatei_Bytes(utf8_inhalt)) && ::fsync(fd) == 0;
-    geschrieben = ::close(fd) == 0 && geschrieben;
-    // a half-written temporary file (a full disk) is not left behind
-    if (!geschrieben) {
-        ::unlink(tmp.c_str());
-        if (halter >= 0) ::close(halter);
-        return FEHLGESCHLAGEN;
-    }
-    if (Stationsdatei_Vor_Umbenennen) Stationsdatei_Vor_Umbenennen();
-    // the rename replaces the file in one step: it is the old file or the new one, never less
-    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
-        ::close(halter);
-        return FEHLGESCHLAGEN;
-    }
-    sperre.Übernehmen(halter);
-    const int ordner = ::open(Ordner_Von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner >= 0) {
-        ::fsync(ordner);  // the rename itself reaches the disk
-        ::close(ordner);
-    }
-    return 0;
+    return 329;
 }
 
-// Appends the bytes to the locked file; a write that fails (a full disk) is cut back to the
-// file's length before it, so that no broken record stays at its end.
-// 0 when appended, else the language text of the failure: 458 the file cannot be opened for
-// writing, 459 the record could not be written.
+// Appends the bytes to the locked file (see Gesperrt_Anhängen). 0 when appended, else the
+// language text of the failure: 458 the file cannot be opened for writing, 459 the record could
+// not be written.
 int Anhängen_Gesperrt(const Dateisperre& sperre, std::string_view bytes) {
-    const int fd = ::open(sperre.Ziel().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return 458;
-    struct stat vorher{};
-    bool ok = ::fstat(fd, &vorher) == 0 && Alles_Schreiben(fd, bytes);
-    if (!ok) {
-        while (::ftruncate(fd, vorher.st_size) != 0 && errno == EINTR) {}
+    switch (Gesperrt_Anhängen(sperre, bytes)) {
+    case Anhängung::Angehängt: return 0;
+    case Anhängung::Nicht_Zu_Öffnen: return 458;
+    case Anhängung::Schreibfehler: return 459;
     }
-    ok = ::close(fd) == 0 && ok;
-    return ok ? 0 : 459;
+    return 459;
 }
 
 // Saves the pattern of one "CAT" plane under its name when no file of that name exists, written as
@@ -270,16 +217,15 @@ int Anhängen_Gesperrt(const Dateisperre& sperre, std::string_view bytes) {
 // message) when it could not be saved.
 bool Muster_Sichern(const std::string& name, const Diagrammtabelle& tabelle) {
     const std::string pfad = Antennenkatalog_Pfad(name);
-    const std::string meldung_name = " '" + name + ".dat'.";
-    switch (Katalogdatei_Anlegen(pfad, Antennenkatalogdatei_Text(tabelle.data(), tabelle.size()))) {
+    switch (Datei_Neu_Anlegen(pfad, Antennenkatalogdatei_Text(tabelle.data(), tabelle.size()))) {
     case Neuanlage::Angelegt:
     case Neuanlage::Vorhanden:  // a file of that name, even one made just now, is never overwritten
         return true;
     case Neuanlage::Fehler:  // also a name that would leave the folder: it cannot be created there
-        Meldung(Sprachtexte[267] + meldung_name);
+        Meldung(Öffnen_Meldung(name + ".dat", true));
         return false;
     case Neuanlage::Schreibfehler:
-        Meldung(Sprachtexte[275] + meldung_name);
+        Meldung(Schreiben_Meldung(name + ".dat", true));
         return false;
     }
     return false;

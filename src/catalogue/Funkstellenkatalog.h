@@ -51,7 +51,7 @@ void Funkstellenkatalog_Lesen();
 
 // Appends the current station (entry Aktuelle_Funkstelle with the run values and the two
 // settings), saves its "CAT" patterns under the names the record holds when no such file exists
-// (written as the import writes its files, by Katalogdatei_Anlegen: never overwritten, never
+// (written as the import writes its files, by Datei_Neu_Anlegen: never overwritten, never
 // half-written under the name), and re-reads the catalogue. A file that does not end on a whole
 // record is first rewritten from its whole records (with a message naming it), so the new record
 // never shifts; an append that fails (a full disk) is cut back to the file's length before it.

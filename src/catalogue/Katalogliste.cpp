@@ -5,32 +5,14 @@
 #include "catalogue/Funkstellenkatalog.h"
 #include "input/Formularfüllung.h"
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "startup/Records.h"
 
 namespace {
 
-// Characters of a UTF-8 text (every byte that does not continue a sequence starts one).
-size_t Zeichenzahl(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string Aufgefüllt(const std::string& s, size_t zeichen) {
     const size_t n = Zeichenzahl(s);
     return n >= zeichen ? s : s + std::string(zeichen - n, ' ');
-}
-
-// The first n characters of a UTF-8 text.
-std::string Anfang(const std::string& s, size_t n) {
-    size_t i = 0, gezählt = 0;
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (gezählt == n) break;
-            ++gezählt;
-        }
-    }
-    return s.substr(0, i);
 }
 
 // One coordinate: degrees, minutes (and seconds), hemisphere letter and the blanks that give it
@@ -70,7 +52,7 @@ std::vector<Listenzeile> Katalogliste() {
 int32_t Katalogsatz_Zur_Zeile(const std::string& zeile) {
     // Mapped by the name, not by the line's own record: two records of the same name always give
     // the first of them, whichever of their lines was clicked.
-    const std::string kopf = Anfang(zeile, 50);
+    const std::string kopf(Zeichen_Links(zeile, 50));
     const auto& k = Funkstellenkatalog;
     for (int32_t i = 1; i <= k.Katalog_Anzahl && i < static_cast<int32_t>(k.Katalog_Namen.size()); ++i)
         if (Aufgefüllt(k.Katalog_Namen[i], 50) == kopf) return i;

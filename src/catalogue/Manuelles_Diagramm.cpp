@@ -6,6 +6,7 @@
 #include "catalogue/Antennendatei.h"
 #include "catalogue/Katalogname.h"
 #include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "startup/Records.h"
 
@@ -99,7 +100,7 @@ Diagrammsicherung Manuelles_Diagramm_Speichern(const std::string& name) {
         Meldung(vorhanden);
         return Diagrammsicherung::Vorhanden;
     }
-    switch (Katalogdatei_Anlegen(pfad, Antennenkatalogdatei_Text(Manuelles_Diagramm.data(), VOLLKREIS))) {
+    switch (Datei_Neu_Anlegen(pfad, Antennenkatalogdatei_Text(Manuelles_Diagramm.data(), VOLLKREIS))) {
     case Neuanlage::Angelegt:
         if (Antennenliste_Anfügen) Antennenliste_Anfügen(name);
         return Diagrammsicherung::Gespeichert;
@@ -107,10 +108,10 @@ Diagrammsicherung Manuelles_Diagramm_Speichern(const std::string& name) {
         Meldung(vorhanden);
         return Diagrammsicherung::Vorhanden;
     case Neuanlage::Fehler:
-        Meldung(T[267] + " '" + name + ".dat'.");
+        Meldung(Öffnen_Meldung(name + ".dat", true));
         return Diagrammsicherung::Nicht_Anlegbar;
     case Neuanlage::Schreibfehler:
-        Meldung(T[275] + " '" + name + ".dat'.");
+        Meldung(Schreiben_Meldung(name + ".dat", true));
         return Diagrammsicherung::Schreibfehler;
     }
     return Diagrammsicherung::Schreibfehler;

@@ -3,6 +3,7 @@
 #include "engine/Modelle.h"
 #include "input/Eingabeprüfung.h"
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "startup/Helfer.h"
 #include "startup/Records.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/Items.h"
 #include "platform/Textdatei.h"
+#include "platform/Utf8.h"
 #include "platform/Zahlen.h"
 #include "startup/Helfer.h"
 
@@ -45,43 +46,6 @@ bool Endet_Ohne_Fall(std::string_view name, std::string_view endung) {
 bool Ist_Datei(const std::string& pfad) {
     std::error_code ec;
     return fs::is_regular_file(pfad, ec);
-}
-
-// Texts inside the program are UTF-8; a "character" of the file formats is one code point (a
-// Windows-1252 file arrives with one code point per byte).
-bool Folgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t Zeichenzahl(std::string_view s) {
-    size_t n = 0;
-    for (char c : s)
-        if (!Folgebyte(c)) ++n;
-    return n;
-}
-
-// Byte position of character k (0-based); s.size() when k is at or past the end.
-size_t Byte_Von_Zeichen(std::string_view s, size_t k) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (Folgebyte(s[i])) continue;
-        if (n == k) return i;
-        ++n;
-    }
-    return s.size();
-}
-
-// Mid(s, anfang, anzahl) with anfang counted from 1, in characters.
-std::string_view Mitte(std::string_view s, size_t anfang, size_t anzahl) {
-    size_t a = Byte_Von_Zeichen(s, anfang - 1);
-    size_t e = Byte_Von_Zeichen(s, anfang - 1 + anzahl);
-    return s.substr(a, e - a);
-}
-
-std::string_view Links(std::string_view s, size_t anzahl) { return Mitte(s, 1, anzahl); }
-
-std::string_view Rechts(std::string_view s, size_t anzahl) {
-    size_t n = Zeichenzahl(s);
-    if (anzahl >= n) return s;
-    return s.substr(Byte_Von_Zeichen(s, n - anzahl));
 }
 
 // Reads one item as a number; false at the end of the file or when the item is no valid number.
@@ -219,7 +183,7 @@ bool Zu_Groß(const std::string& pfad) {
 }  // namespace
 
 bool Ortspunkt_Lesen(std::string_view item, double& breite, double& länge) {
-    return Zahlwert_Gültig(Links(item, 11), länge) && Zahlwert_Gültig(Rechts(item, 11), breite);
+    return Zahlwert_Gültig(Zeichen_Links(item, 11), länge) && Zahlwert_Gültig(Zeichen_Rechts(item, 11), breite);
 }
 
 Ortsdatei_Befund Ortsdatei_Lesen(const std::string& pfad, const std::function<bool(const Ortskopf&)>& kopf,
@@ -285,11 +249,11 @@ Ortschaftendatei_Befund Ortschaftendatei_Lesen(
     std::string zeile;
     while (leser.Lesen(zeile)) {
         double länge, breite;
-        if (!Zahlwert_Gültig(Mitte(zeile, 51, 15), länge) || !Zahlwert_Gültig(Rechts(zeile, 15), breite)) {
+        if (!Zahlwert_Gültig(Zeichen_Mitte(zeile, 51, 15), länge) || !Zahlwert_Gültig(Zeichen_Rechts(zeile, 15), breite)) {
             befund.Status = Lesestatus::Lesefehler;
             return befund;
         }
-        std::string_view name = Links(zeile, 50);
+        std::string_view name = Zeichen_Links(zeile, 50);
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
         ++befund.Orte;
         ort(name, breite, länge);

@@ -1,6 +1,7 @@
 #include "display/Schutzabstand.h"
 
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "input/Eingabeprüfung.h"
 #include "startup/Helfer.h"
 

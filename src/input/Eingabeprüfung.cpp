@@ -1,6 +1,7 @@
 #include "input/Eingabeprüfung.h"
 
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "startup/Helfer.h"
 #include "startup/Records.h"
 
@@ -45,7 +46,7 @@ constexpr Bereich B(float min, float max, int text) { return {true, min, max, fa
 Prüfergebnis Zahlfeld(const std::string& text, size_t länge, int länge_text, bool länge_leert,
                       bool zurückschreiben, Bereich bereich) {
     if (länge > 0 && Zeichenzahl(text) > länge)
-        return Abgelehnt({länge_text}, länge_leert ? std::string() : Zeichen_Links(text, länge), true);
+        return Abgelehnt({länge_text}, länge_leert ? std::string() : std::string(Zeichen_Links(text, länge)), true);
     if (text.empty()) return {};
     std::string n;
     if (!Zahl_Prüfen(text, n)) return Abgelehnt({276}, "", true);
@@ -67,7 +68,7 @@ std::string Groß_Ascii(const std::string& text) {
 
 // Hemisphere letters and the gain reference: one letter out of two.
 Prüfergebnis Buchstabenfeld(const std::string& text, char a, char b, int text_falsch, bool fokus_bei_falsch) {
-    if (Zeichenzahl(text) > 1) return Abgelehnt({286}, Zeichen_Links(text, 1), true);
+    if (Zeichenzahl(text) > 1) return Abgelehnt({286}, std::string(Zeichen_Links(text, 1)), true);
     if (text.empty()) return {};
     std::string groß = Groß_Ascii(text);
     if (groß != text) return Geschrieben(groß);
@@ -85,24 +86,6 @@ bool Ist_Breite(Feld f, const Prüfkontext& k) {
 const char* const Einheiten[] = {"mW", "pW", "W", "kW", "MW", "dBm", "dBW", "dBkW"};
 
 }  // namespace
-
-size_t Zeichenzahl(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string Zeichen_Links(const std::string& text, size_t n) {
-    size_t gezählt = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (gezählt == n) return text.substr(0, i);
-            ++gezählt;
-        }
-    }
-    return text;
-}
 
 Prüfkontext Aktueller_Prüfkontext() {
     Prüfkontext k;
@@ -150,7 +133,7 @@ Prüfergebnis Änderung_Prüfen(Feld feld, const std::string& text, const Prüfk
     case Feld::MSL: return Zahlfeld(text, 4, 295, false, true, B(-500, 8850, 296));
     case Feld::TxF: {
         // the frequency never takes the focus back while typing and keeps a typed comma
-        if (Zeichenzahl(text) >= 10) return Abgelehnt({297}, Zeichen_Links(text, 9), false);
+        if (Zeichenzahl(text) >= 10) return Abgelehnt({297}, std::string(Zeichen_Links(text, 9)), false);
         if (text.empty()) return {};
         std::string n;
         if (!Zahl_Prüfen(text, n)) return Abgelehnt({276}, "", false);
@@ -168,7 +151,7 @@ Prüfergebnis Änderung_Prüfen(Feld feld, const std::string& text, const Prüfk
     case Feld::KaDä: return Zahlfeld(text, 5, 293, false, true, B(0, 100, 302));
     case Feld::AntGW:
         // number and range are judged on leaving only
-        if (Zeichenzahl(text) > 5) return Abgelehnt({293}, Zeichen_Links(text, 5), true);
+        if (Zeichenzahl(text) > 5) return Abgelehnt({293}, std::string(Zeichen_Links(text, 5)), true);
         return {};
     case Feld::BezA:
         // the fixed-link model works with gains referred to the isotropic radiator: whatever
@@ -182,7 +165,7 @@ Prüfergebnis Änderung_Prüfen(Feld feld, const std::string& text, const Prüfk
     case Feld::SetLE: return Zahlfeld(text, 4, 295, true, true, kein_Bereich);
     case Feld::HCMH:
     case Feld::HCMV:
-        if (Zeichenzahl(text) > 7) return Abgelehnt({305}, Zeichen_Links(text, 7), true);
+        if (Zeichenzahl(text) > 7) return Abgelehnt({305}, std::string(Zeichen_Links(text, 7)), true);
         return {};
     case Feld::AziE: return Zahlfeld(text, 5, 293, false, true, B(0, 359.9f, 306));
     case Feld::EleE: return Zahlfeld(text, 5, 293, false, true, B(-90, 90, 307));
@@ -317,9 +300,9 @@ Prüfverlauf Verlassen_Durchlaufen(Feld feld, const std::string& text, const Pr�
 Prüfergebnis Anzahl_Prüfen(const std::string& text) {
     size_t n = Zeichenzahl(text);
     if (n == 0) return {};
-    if (n >= 3) return Abgelehnt({280}, Zeichen_Links(text, 2), false);
+    if (n >= 3) return Abgelehnt({280}, std::string(Zeichen_Links(text, 2)), false);
     auto ziffer = [](const std::string& z) { return z.size() == 1 && z[0] >= '0' && z[0] <= '9'; };
-    std::string erstes = Zeichen_Links(text, 1);
+    std::string erstes(Zeichen_Links(text, 1));
     if (!ziffer(erstes)) return Abgelehnt({276}, "", false);
     if (n == 2 && !ziffer(text.substr(erstes.size()))) return Abgelehnt({276}, erstes, false);
     return {};

@@ -29,6 +29,10 @@ Stationstexte Stationstexte_Von(int i);
 // input) or set to the fixed-link model (a catalogue record).
 enum class Fremdes_Modell { Lassen, RiFu };
 
+// Whether decimal minutes stored in the minute format `gespeichert` can be shown in the form's
+// format: false for a value beyond any whole number of minutes (a damaged file).
+bool Minuten_Umstellbar(const std::string& minuten, int16_t gespeichert);
+
 // Fills the form: name; both coordinate groups in the current order (Länge_Zuerst), each with its
 // minute and second texts brought from `minutenformat` (0 seconds, 1 decimal minutes) into the
 // current Minuten_Dezimal; heights, frequency, power, losses and gain (the receiving height only
@@ -36,9 +40,5 @@ enum class Fremdes_Modell { Lassen, RiFu };
 // station, the model first. Then Koordinatenformat_Gespeichert := Minuten_Dezimal,
 // Katalogauswahl_Aus := 0 and the focus to the name. The caller sets Katalogauswahl_Aus to -1
 // before, so that a catalogue option selected here opens no antenna catalogue.
-// Whether decimal minutes stored in the minute format `gespeichert` can be shown in the form's
-// format: false for a value beyond any whole number of minutes (a damaged file).
-bool Minuten_Umstellbar(const std::string& minuten, int16_t gespeichert);
-
 void Stationsformular_Füllen(Eingabeformular& form, const Stationstexte& s, int16_t minutenformat,
                              Fremdes_Modell fremd);

@@ -103,22 +103,6 @@ std::string Datenpfad_Datei(std::string_view datenpfad, std::string_view relativ
 
 std::string Zweistellig(int i) { return Format(i, "00"); }
 
-namespace {
-std::string Dateimeldung(int text, std::string_view datei, bool punkt) {
-    std::string s = Sprachtexte[text];
-    s += " '";
-    s += datei;
-    s += "'";
-    if (punkt) s += ".";
-    return s;
-}
-}  // namespace
-
-std::string Öffnen_Meldung(std::string_view datei, bool punkt) { return Dateimeldung(267, datei, punkt); }
-std::string Schreiben_Meldung(std::string_view datei, bool punkt) { return Dateimeldung(275, datei, punkt); }
-
-std::string Bild_Meldung() { return Sprachtexte[146] + "\r\n" + Sprachtexte[147] + "\r\n" + Sprachtexte[148]; }
-
 bool Datei_Vorhanden(const std::string& pfad) {
     std::error_code ec;
     return fs::is_regular_file(pfad, ec);

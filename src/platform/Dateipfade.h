@@ -1,4 +1,4 @@
-// Paths and the message forms that name a file.
+// Paths.
 #pragma once
 
 #include <string>
@@ -26,13 +26,6 @@ std::string Datenpfad_Datei(std::string_view datenpfad, std::string_view relativ
 
 // A station index (or region number) in at least two digits: 0 gives "00", 7 "07", 123 "123".
 std::string Zweistellig(int i);
-
-// The message of a file that cannot be opened (text 267) or written (text 275): the text, " '",
-// the file name and "'", with a full stop after it when `punkt` is set.
-std::string Öffnen_Meldung(std::string_view datei, bool punkt = false);
-std::string Schreiben_Meldung(std::string_view datei, bool punkt = false);
-// The message of a map picture that cannot be saved: texts 146, 147 and 148 on three lines.
-std::string Bild_Meldung();
 
 // True for an existing regular file (a folder of that name does not count).
 bool Datei_Vorhanden(const std::string& pfad);

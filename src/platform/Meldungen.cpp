@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "startup/Records.h"
+
 namespace {
 
 class Protokolldienst : public Meldungsdienst {
@@ -82,6 +84,20 @@ bool Meldungsprotokoll_Aktiv() {
     const char* log = std::getenv("QUOR_MESSAGE_LOG");
     return log && *log;
 }
+
+std::string Dateimeldung(int text, std::string_view datei, bool punkt) {
+    std::string s = Sprachtexte[text];
+    s += " '";
+    s += datei;
+    s += "'";
+    if (punkt) s += ".";
+    return s;
+}
+
+std::string Öffnen_Meldung(std::string_view datei, bool punkt) { return Dateimeldung(267, datei, punkt); }
+std::string Schreiben_Meldung(std::string_view datei, bool punkt) { return Dateimeldung(275, datei, punkt); }
+
+std::string Bild_Meldung() { return Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]; }
 
 Meldungsdienst* Meldungsdienst_Installiert() { return aktueller; }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Meldungsdienst {
@@ -25,6 +26,15 @@ void Meldung(const std::string& text);
 bool Frage(const std::string& text);
 // OK box with a title of its own.
 void Meldung_Mit_Titel(const std::string& titel, const std::string& text);
+
+// The message that names a file: language text `text`, " '", the file name and "'", with a full
+// stop after it when `punkt` is set.
+std::string Dateimeldung(int text, std::string_view datei, bool punkt);
+// The same for a file that cannot be opened (text 267) or written (text 275).
+std::string Öffnen_Meldung(std::string_view datei, bool punkt = false);
+std::string Schreiben_Meldung(std::string_view datei, bool punkt = false);
+// The message of a map picture that cannot be saved: texts 146, 147 and 148 on three lines.
+std::string Bild_Meldung();
 
 // Installs a service (not owned); nullptr restores the default (log mode when QUOR_MESSAGE_LOG is
 // set, else the standard error stream answering Yes).

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/Dateisperre.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -23,48 +24,7 @@ constexpr char32_t C1[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-void Utf8_Anhängen(std::string& s, char32_t c) {
-    if (c < 0x80) s += static_cast<char>(c);
-    else if (c < 0x800) { s += static_cast<char>(0xC0 | (c >> 6)); s += static_cast<char>(0x80 | (c & 0x3F)); }
-    else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12)); s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18)); s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F)); s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at i; returns false for a broken one.
-bool Utf8_Lesen(std::string_view s, size_t& i, char32_t& c) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int n;
-    if (b < 0x80) { c = b; ++i; return true; }
-    if ((b & 0xE0) == 0xC0) { n = 1; c = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { n = 2; c = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { n = 3; c = b & 0x07; }
-    else return false;
-    for (int k = 1; k <= n; ++k) {
-        if (i + k >= s.size()) return false;
-        auto f = static_cast<unsigned char>(s[i + k]);
-        if ((f & 0xC0) != 0x80) return false;
-        c = (c << 6) | (f & 0x3F);
-    }
-    static constexpr char32_t kleinst[4] = {0, 0x80, 0x800, 0x10000};
-    if (c < kleinst[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += n + 1;
-    return true;
-}
-
 }  // namespace
-
-bool Ist_Utf8(std::string_view bytes) {
-    size_t i = 0;
-    char32_t c;
-    while (i < bytes.size())
-        if (!Utf8_Lesen(bytes, i, c)) return false;
-    return true;
-}
 
 bool In_Cp1252_Darstellbar(std::string_view utf8) {
     size_t i = 0;
@@ -269,7 +229,54 @@ int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad) {
 
 namespace {
 
-// The rewrite of the file named `ziel`.
+// Writes the bytes into a new file, flushes them to the disk when asked and closes it (the close
+// reports the last write errors); false when any of it failed.
+bool Füllen_Und_Schließen(int fd, std::string_view bytes, bool auf_die_platte) {
+    bool gut = Alles_Schreiben(fd, bytes);
+    if (auf_die_platte) gut = ::fsync(fd) == 0 && gut;
+    return ::close(fd) == 0 && gut;
+}
+
+// A rename or link in the folder of `ziel` reaches the disk with the folder.
+void Ordner_Auf_Die_Platte(const std::string& ziel) {
+    const std::filesystem::path ordner = std::filesystem::path(ziel).parent_path();
+    const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// The end of every rewrite: `fd` is the new temporary file `tmp`, already locked; it gets the
+// bytes, reaches the disk when asked and is renamed over `ziel`. A second descriptor keeps it
+// locked from its close through the rename; with `sperre` that lock then passes on as the lock
+// of the file. A half-written temporary file is removed; one written whole whose rename failed
+// is removed too, except the fixed-name one of a locked rewrite: the target may be gone by then,
+// and that file (which the next rewrite removes first) then holds the only whole text.
+bool Fertigstellen(int fd, const std::string& tmp, const std::string& ziel, std::string_view bytes,
+                   bool auf_die_platte, Dateisperre* sperre, void (*vor_umbenennen)()) {
+    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    const bool gut = Füllen_Und_Schließen(fd, bytes, auf_die_platte) && halter >= 0;
+    if (!gut) {
+        ::unlink(tmp.c_str());
+        if (halter >= 0) ::close(halter);
+        return false;
+    }
+    if (vor_umbenennen) vor_umbenennen();
+    // the rename replaces the file (or a link of that name) in one step: it is the old file or
+    // the new one, never less; it never writes where a link points
+    if (std::rename(tmp.c_str(), ziel.c_str()) != 0) {
+        if (!sperre) ::unlink(tmp.c_str());
+        ::close(halter);
+        return false;
+    }
+    if (sperre) sperre->Übernehmen(halter);
+    else ::close(halter);
+    if (auf_die_platte) Ordner_Auf_Die_Platte(ziel);
+    return true;
+}
+
+// The rewrite of the file named `ziel` through a temporary file of a name of its own.
 bool Ersetzen(const std::string& ziel, std::string_view bytes, bool* angelegt, bool auf_die_platte) {
     if (angelegt) *angelegt = false;
     Alte_Hilfsdateien_Entfernen(ziel);
@@ -286,30 +293,60 @@ bool Ersetzen(const std::string& ziel, std::string_view bytes, bool* angelegt, b
     }
     if (fd < 0) return false;
     if (angelegt) *angelegt = true;
-    // a second descriptor keeps the temporary file locked from its close to its rename
-    const int halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    bool gut = halter >= 0 && Alles_Schreiben(fd, bytes);
-    if (auf_die_platte) gut = ::fsync(fd) == 0 && gut;
-    gut = ::close(fd) == 0 && gut;
-    // the rename replaces a link of the name it is given; it never writes where the link points
-    if (!gut || std::rename(tmp.c_str(), ziel.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        if (halter >= 0) ::close(halter);
-        return false;
-    }
-    ::close(halter);
-    if (!auf_die_platte) return true;
-    // the rename itself reaches the disk with the folder
-    std::filesystem::path ordner = std::filesystem::path(ziel).parent_path();
-    const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return Fertigstellen(fd, tmp, ziel, bytes, auf_die_platte, nullptr, nullptr);
 }
 
 }  // namespace
+
+Gesperrt_Ersetzt Gesperrt_Ersetzen(Dateisperre& sperre, const std::string& hilfsdatei, std::string_view bytes,
+                                   void (*vor_umbenennen)()) {
+    // a temporary file left by an earlier failure must not end up in the new file; under the lock
+    // no other rewrite of this file is using it
+    ::unlink(hilfsdatei.c_str());
+    const int fd = ::open(hilfsdatei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Gesperrt_Ersetzt::Nicht_Angelegt;
+    if (!Exklusiv_Sperren(fd, 0)) {  // a new file that someone else holds is not ours to use
+        ::close(fd);
+        return Gesperrt_Ersetzt::Nicht_Angelegt;
+    }
+    const std::string ziel = sperre.Ziel();
+    return Fertigstellen(fd, hilfsdatei, ziel, bytes, true, &sperre, vor_umbenennen) ? Gesperrt_Ersetzt::Ersetzt
+                                                                                     : Gesperrt_Ersetzt::Fehlgeschlagen;
+}
+
+Anhängung Gesperrt_Anhängen(const Dateisperre& sperre, std::string_view bytes) {
+    const int fd = ::open(sperre.Ziel().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return Anhängung::Nicht_Zu_Öffnen;
+    struct stat vorher{};
+    bool ok = ::fstat(fd, &vorher) == 0 && Alles_Schreiben(fd, bytes);
+    if (!ok) {
+        while (::ftruncate(fd, vorher.st_size) != 0 && errno == EINTR) {}
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ok ? Anhängung::Angehängt : Anhängung::Schreibfehler;
+}
+
+Neuanlage Datei_Neu_Anlegen(const std::string& pfad, std::string_view bytes) {
+    if (pfad.empty()) return Neuanlage::Fehler;
+    const size_t schnitt = pfad.rfind('/');
+    const std::string ordner = schnitt == std::string::npos ? std::string(".") : pfad.substr(0, schnitt);
+    const std::string datei = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
+    // a hidden name without the target's ending: a leftover is never taken for one of its files
+    std::string name;
+    const int fd = Neue_Datei_Anlegen(ordner + "/." + datei + ".", name);
+    if (fd < 0) return Neuanlage::Fehler;
+    Neuanlage ergebnis = Neuanlage::Schreibfehler;
+    if (Füllen_Und_Schließen(fd, bytes, true)) {
+        ergebnis = Neuanlage::Fehler;
+        // link() fails when the name exists: the check and the creation are one step
+        if (::link(name.c_str(), pfad.c_str()) == 0)
+            ergebnis = Neuanlage::Angelegt;
+        else if (errno == EEXIST)
+            ergebnis = Neuanlage::Vorhanden;
+    }
+    ::unlink(name.c_str());
+    return ergebnis;
+}
 
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt) {
     // a link stays a link: the file it leads to is rewritten, beside itself

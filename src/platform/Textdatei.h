@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Utf8.h"
+
+class Dateisperre;
+
 // Windows-1252 bytes to UTF-8. Bytes with no Windows-1252 character (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // become U+FFFD; control characters are kept as they are.
 std::string Cp1252_Zu_Utf8(std::string_view bytes);
@@ -15,7 +19,6 @@ std::string Cp1252_Zu_Utf8(std::string_view bytes);
 std::string Utf8_Zu_Cp1252(std::string_view utf8);
 // The same into `ziel`, which keeps its room (nothing is taken from the heap once it has enough).
 void Utf8_Zu_Cp1252(std::string_view utf8, std::string& ziel);
-bool Ist_Utf8(std::string_view bytes);
 // True when the text is valid UTF-8 and Windows-1252 has a character for each of its characters.
 bool In_Cp1252_Darstellbar(std::string_view utf8);
 // The bytes of a text file of the program: Windows-1252 when it holds the whole text and its
@@ -40,14 +43,15 @@ std::vector<std::string> Zeilen(std::string_view text);
 
 // Writes UTF-8 text as Textdatei_Bytes gives it; line ends are written as given (the item writer
 // makes CRLF, Mit_CRLF turns lone LF and CR into CRLF).
-// Datei_Ersetzen is the one way the program rewrites a file: it creates a new temporary file under
+// Datei_Ersetzen is the way the program rewrites a file of its own: it creates a new temporary file under
 // a name of its own in the target's folder (never an existing file or link), writes it, flushes it
 // to the disk and renames it over the target, so the file is always either the old or the new one
 // and a leftover temporary file is never read. A target reached through a link is rewritten where
 // it lies and the link stays. The temporary file is locked while it exists; the temporaries of
 // the same target that no one holds (left by a killed rewrite) are removed first, those of a
 // rewrite another instance is doing at the moment are not. False when the file could not be
-// replaced; `angelegt` then tells whether the temporary file could be created at all.
+// replaced; `angelegt` then tells whether the temporary file could be created at all. The
+// rewrites below (result files, a file under the caller's lock) end in the same steps.
 std::string Mit_CRLF(std::string_view text);
 bool Datei_Ersetzen(const std::string& pfad, std::string_view utf8_inhalt, bool* angelegt = nullptr);
 
@@ -68,3 +72,35 @@ void Ergebnisdatei_Entfernen(const std::string& pfad);
 // the program makes (0666 less the umask). The file descriptor, or -1 (errno set) when no file
 // could be made; `pfad` is the name taken.
 int Neue_Datei_Anlegen(const std::string& vorsilbe, std::string& pfad);
+
+// The rewrite of a file whose lock the caller holds (Dateisperre), for a read-modify-write that
+// another instance must not come between: the temporary file has the fixed name `hilfsdatei`
+// beside the file (one left by an earlier failure is removed first: under the lock no one else
+// uses it), is written, flushed to the disk and locked before it is renamed over the file, and its
+// lock passes to `sperre`, so the path never names an unlocked file while the change goes on.
+// `vor_umbenennen` (may be null) is called after the flush, just before the rename. When the
+// rename fails the temporary file is left whole (the next rewrite removes it first).
+enum class Gesperrt_Ersetzt {
+    Ersetzt,
+    Nicht_Angelegt,  // the temporary file could not be created (or was locked by someone else)
+    Fehlgeschlagen,  // writing, flushing or the rename failed; the file is the old one
+};
+Gesperrt_Ersetzt Gesperrt_Ersetzen(Dateisperre& sperre, const std::string& hilfsdatei, std::string_view bytes,
+                                   void (*vor_umbenennen)() = nullptr);
+
+// Appends the bytes to the file the caller has locked; a write that fails (a full disk) is cut
+// back to the file's length before it, so that no broken record stays at its end.
+enum class Anhängung { Angehängt, Nicht_Zu_Öffnen, Schreibfehler };
+Anhängung Gesperrt_Anhängen(const Dateisperre& sperre, std::string_view bytes);
+
+// Creates a file with `bytes` (written as they are) only when no file has its name, so that no
+// existing file is ever overwritten and no half-written file ever stands under the name: the bytes
+// go to a hidden temporary file beside it, are flushed to the disk, and the file is then linked to
+// the name only if none exists.
+enum class Neuanlage {
+    Angelegt,       // the file exists now, with the whole text
+    Vorhanden,      // a file of that name was there already; nothing was written
+    Fehler,         // the file could not be created (also for an empty path); nothing is left
+    Schreibfehler,  // the file could not be written whole; nothing of it is left
+};
+Neuanlage Datei_Neu_Anlegen(const std::string& pfad, std::string_view bytes);

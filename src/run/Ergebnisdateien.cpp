@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string Dateimeldung(int text, const std::string& name, bool mit_punkt) {
-    return Sprachtexte[text] + " '" + name + "'" + (mit_punkt ? "." : "");
-}
-
 // x rounded to the given count of significant digits, in fixed notation without trailing zeros
 // and with a leading zero before the point. Writes into buf and returns the end.
 char* Stellen_Schreiben(char* buf, double x, int stellen) {

@@ -1,7 +1,7 @@
 // The computing side of a several-station run, without any window: the common area around all
 // stations, each station's pixel on it, and the cells of the strongest-value and interference
 // passes, which combine the station grids that the station passes filled.
-// The map window's timers drive the passes and paint the classes (run/ui/Mehrfachlauf.h).
+// The map window's timers drive the passes and paint the classes (run/ui/Durchgangskette.h).
 #pragma once
 
 #include <cstdint>

@@ -253,10 +253,6 @@ constexpr const char* UTM32_WKT =
     "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]";
 constexpr const char* CODEPAGE = "1252";
 
-std::string Dateimeldung(int text, const std::string& name) {
-    return Sprachtexte[text] + " '" + name + "'" + (Shapeausgabe.Meldung_Mit_Punkt ? "." : "");
-}
-
 void Handles_Schließen() {
     C_Zahlen c;
     if (Shapeausgabe.Dbf_Handle) {
@@ -278,7 +274,7 @@ void Schreibfehler_Prüfen() {
     if (!s) return;
     Shapeausgabe.Fehler_Gemeldet = true;
     Handles_Schließen();
-    Meldung(Dateimeldung(275, s->Datei));
+    Meldung(Dateimeldung(275, s->Datei, Shapeausgabe.Meldung_Mit_Punkt));
 }
 
 }  // namespace
@@ -326,7 +322,7 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
         // no shapefile is tried beside a table that could not be made: the pair goes together
         Neue_Dateien_Melden_An = nullptr;
         if (dbf) DBFClose(dbf);
-        Meldung(Dateimeldung(267, basis + ".dbf"));
+        Meldung(Dateimeldung(267, basis + ".dbf", Shapeausgabe.Meldung_Mit_Punkt));
         return false;
     }
     Neue_Dateien_Melden_An = &Shapeausgabe.Shp_Fehler;
@@ -336,7 +332,7 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
         std::string name = Shapeausgabe.Shp_Fehler.Fehler ? Shapeausgabe.Shp_Fehler.Datei : basis + ".shp";
         if (shp) SHPClose(shp);
         DBFClose(dbf);
-        Meldung(Dateimeldung(267, name));
+        Meldung(Dateimeldung(267, name, Shapeausgabe.Meldung_Mit_Punkt));
         return false;
     }
     // Without this the library writes the end-of-file mark after every record and seeks back over
@@ -353,7 +349,7 @@ bool Shapedatei_Anlegen(Shapelauf lauf, int16_t station) {
     for (const auto& [endung, inhalt] : {std::pair{".prj", UTM32_WKT}, std::pair{".cpg", CODEPAGE}}) {
         bool angelegt = false;
         if (!Ergebnisdatei_Ersetzen(pfad + endung, inhalt, &angelegt))
-            Meldung(Dateimeldung(angelegt ? 275 : 267, basis + endung));
+            Meldung(Dateimeldung(angelegt ? 275 : 267, basis + endung, Shapeausgabe.Meldung_Mit_Punkt));
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
+#include "platform/Utf8.h"
 #include "input/Eingabeprüfung.h"
 #include "startup/Records.h"
 #include "input/Stationswerte.h"
@@ -39,18 +40,6 @@ std::array<std::string*, ITEMS> Itemfelder() {
             &f.HCM_Code_Vertikal[0],     &f.Antennen_Elevation_Text[0], &l.Modellname,
             &l.Zeitprozent_Text,         &l.Schwelle1_Text,           &l.Schwelle2_Text,
             &l.Schwelle3_Text,           &l.Seitenlänge_Text};
-}
-
-// The first n characters of a UTF-8 text.
-std::string Zeichen_Kürzen(const std::string& text, size_t n) {
-    size_t zeichen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (zeichen == n) return text.substr(0, i);
-            ++zeichen;
-        }
-    }
-    return text;
 }
 
 // A refused run file leads to the input form, with the start window beside it or without it.
@@ -101,8 +90,8 @@ Argumentdatei_Ergebnis Argumentdatei_Lesen(const std::string& pfad) {
     ItemLeser leser;
     if (!leser.Öffnen(pfad)) return Ablehnen(Öffnen_Meldung(pfad, true), START_GEHT);
     for (std::string* feld : Itemfelder())
-        if (!leser.Lesen(*feld)) return Ablehnen(T[268] + " '" + pfad + "'.", START_GEHT);
-    f.Funkstelle_Name[0] = Zeichen_Kürzen(f.Funkstelle_Name[0], NAME_ZEICHEN);
+        if (!leser.Lesen(*feld)) return Ablehnen(Dateimeldung(268, pfad, true), START_GEHT);
+    f.Funkstelle_Name[0] = std::string(Zeichen_Links(f.Funkstelle_Name[0], NAME_ZEICHEN));
     // a number beyond any the form could hold (1e39 as a Single, 1e999) is refused as no number
     {
         const auto felder = Itemfelder();

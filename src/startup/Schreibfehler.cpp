@@ -5,22 +5,10 @@
 #include "platform/Textdatei.h"
 #include "startup/Records.h"
 
-namespace {
-
-void Melden(int text, const std::string& name) {
-    std::string m = Sprachtexte[text];
-    m += " '";
-    m += name;
-    m += "'.";
-    Meldung(m);
-}
-
-}  // namespace
-
 bool Datei_Schreiben_Melden(const std::string& pfad, const ItemSchreiber& inhalt, const std::string& name) {
     bool angelegt = false;
     if (Datei_Ersetzen(pfad, inhalt.Inhalt(), &angelegt)) return true;
     // no new file beside the target at all, or one that could not be written or take its place
-    Melden(angelegt ? 275 : 267, name);
+    Meldung(angelegt ? Schreiben_Meldung(name, true) : Öffnen_Meldung(name, true));
     return false;
 }

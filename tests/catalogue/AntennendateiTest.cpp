@@ -70,9 +70,9 @@ protected:
 
 TEST_F(Katalogdatei, VorhandeneDateiBleibtUnverändert) {
     ordner.Schreiben("a.dat", "alt\r\n");
-    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("a.dat"), "neu\r\n"), Neuanlage::Vorhanden);
+    EXPECT_EQ(Datei_Neu_Anlegen(ordner.Pfad("a.dat"), "neu\r\n"), Neuanlage::Vorhanden);
     EXPECT_EQ(ordner.Lesen("a.dat"), "alt\r\n");
-    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("b.dat"), "neu\r\n"), Neuanlage::Angelegt);
+    EXPECT_EQ(Datei_Neu_Anlegen(ordner.Pfad("b.dat"), "neu\r\n"), Neuanlage::Angelegt);
     EXPECT_EQ(ordner.Lesen("b.dat"), "neu\r\n");
     // nothing but the two files: no temporary file is left behind
     EXPECT_EQ(Ordnerinhalt(ordner.pfad), (std::set<std::string>{"a.dat", "b.dat"}));
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_P(Katalogdatei_Rechte, NeueDateiHatDieRechteDerUmask) {
-    ASSERT_EQ(Katalogdatei_Anlegen(ordner.Pfad("a.dat"), "1\r\n"), Neuanlage::Angelegt);
+    ASSERT_EQ(Datei_Neu_Anlegen(ordner.Pfad("a.dat"), "1\r\n"), Neuanlage::Angelegt);
     struct stat st {};
     ASSERT_EQ(::stat(ordner.Pfad("a.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0666 & ~GetParam());
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Masken, Katalogdatei_Rechte, ::testing::Values(mode_t{0
                          [](const ::testing::TestParamInfo<mode_t>& i) { return "umask0" + std::to_string(i.param / 8) + std::to_string(i.param % 8); });
 
 TEST_F(Katalogdatei, FehlenderOrdnerIstFehler) {
-    EXPECT_EQ(Katalogdatei_Anlegen(ordner.Pfad("fehlt/a.dat"), "x"), Neuanlage::Fehler);
+    EXPECT_EQ(Datei_Neu_Anlegen(ordner.Pfad("fehlt/a.dat"), "x"), Neuanlage::Fehler);
     EXPECT_FALSE(ordner.Vorhanden("fehlt"));
-    EXPECT_EQ(Katalogdatei_Anlegen("", "x"), Neuanlage::Fehler);
+    EXPECT_EQ(Datei_Neu_Anlegen("", "x"), Neuanlage::Fehler);
 }
 
 // ---------------------------------------------------------------- import

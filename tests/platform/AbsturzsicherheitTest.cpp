@@ -30,6 +30,7 @@
 #include "input/Letzte_Eingabe.h"
 #include "input/Stationswerte.h"
 #include "platform/Meldungen.h"
+#include "platform/Textdatei.h"
 #include "startup/Ordner.h"
 #include "startup/Pfaddatei.h"
 #include "startup/Records.h"
@@ -126,7 +127,7 @@ std::vector<Schreibfall> Fälle() {
          [](int n) {
              const std::string pfad = Im_Arbeitsordner("Antenna_data/Yagi_Hor.dat");
              ::unlink(pfad.c_str());
-             Katalogdatei_Anlegen(pfad, Muster(n ? -12.5f : -3.25f));
+             Datei_Neu_Anlegen(pfad, Muster(n ? -12.5f : -3.25f));
          },
          [] {
              Diagrammtabelle t{};

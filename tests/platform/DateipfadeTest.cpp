@@ -1,5 +1,6 @@
 #include "../Testumgebung.h"
 #include "platform/Dateipfade.h"
+#include "platform/Meldungen.h"
 #include "startup/Records.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,6 @@ TEST(Dateipfade, Meldungsformen) {
     EXPECT_EQ(Öffnen_Meldung("Quor00.dat", true), "Datei kann nicht geöffnet werden: 'Quor00.dat'.");
     EXPECT_EQ(Schreiben_Meldung("Corners.txt"), "Fehler beim Schreiben: 'Corners.txt'");
     EXPECT_EQ(Schreiben_Meldung("Quor.Ini", true), "Fehler beim Schreiben: 'Quor.Ini'.");
-    EXPECT_EQ(Bild_Meldung(), "Bild A\r\nBild B\r\nBild C");
+    EXPECT_EQ(Bild_Meldung(), "Bild A\nBild B\nBild C");
     Sprachtexte = gesichert;
 }

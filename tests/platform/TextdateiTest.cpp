@@ -1,6 +1,8 @@
 #include "Testdateien.h"
 #include "platform/Textdatei.h"
+#include "../Dateigrenze.h"
 #include "../Ordnerinhalt.h"
+#include "platform/Dateisperre.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,4 +205,44 @@ TEST_F(Textdateien, ZuGrosseDateiIstNichtLesbar) {
     EXPECT_EQ(t->size(), TEXTDATEI_HÖCHSTGRÖSSE);
     fs::resize_file(p, TEXTDATEI_HÖCHSTGRÖSSE + 1);
     EXPECT_FALSE(Textdatei_Lesen(p).has_value());
+}
+
+// The rewrite under the caller's lock: a write that fails midway leaves the old file whole, no
+// temporary file and the lock where it was; a rewrite that succeeds puts the new file, already
+// locked, under the name, and the lock passes to it, so a second instance never finds the name
+// unlocked in between.
+TEST_F(Textdateien, GesperrtErsetzenLässtDieAlteGanzOderGibtDieSperreWeiter) {
+    const std::string p = Datei("Stations.dat", "alt\r\n");
+    const std::string tmp = (ordner / "Stations.tmp").string();
+    auto gesperrt_von_aussen = [&p] {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool frei = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return !frei;
+    };
+    Dateisperre sperre;
+    ASSERT_EQ(sperre.Sperren(p, false), Dateisperre::Stand::Gesperrt);
+    {
+        Dateigrenze grenze(3);  // the new text stops after three bytes, as on a full disk
+        ASSERT_TRUE(grenze.gesetzt());
+        EXPECT_EQ(Gesperrt_Ersetzen(sperre, tmp, "neu und lang\r\n"), Gesperrt_Ersetzt::Fehlgeschlagen);
+    }
+    EXPECT_EQ(Bytes(p), "alt\r\n");
+    EXPECT_EQ(Ordnerinhalt(ordner), std::set<std::string>{"Stations.dat"});
+    EXPECT_TRUE(gesperrt_von_aussen());
+
+    static std::string beim_umbenennen;
+    static std::string pfad;
+    pfad = p;
+    beim_umbenennen.clear();
+    EXPECT_EQ(Gesperrt_Ersetzen(sperre, tmp, "neu\r\n", [] { beim_umbenennen = Bytes(pfad); }),
+              Gesperrt_Ersetzt::Ersetzt);
+    EXPECT_EQ(beim_umbenennen, "alt\r\n");  // the hook runs before the new file takes the name
+    EXPECT_EQ(Bytes(p), "neu\r\n");
+    EXPECT_EQ(Ordnerinhalt(ordner), std::set<std::string>{"Stations.dat"});
+    struct stat gehalten{}, benannt{};
+    ASSERT_EQ(::fstat(sperre.Deskriptor(), &gehalten), 0);
+    ASSERT_EQ(::stat(p.c_str(), &benannt), 0);
+    EXPECT_EQ(gehalten.st_ino, benannt.st_ino);
+    EXPECT_TRUE(gesperrt_von_aussen());
 }

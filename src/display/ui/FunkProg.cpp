@@ -411,8 +411,6 @@ void FunkProg::Legende_Füllen() {
     }
 }
 
-// The frame and the scale bar are drawn at every paint of the surface, so they survive covering
-// and never leave a stale bar behind when the scale changes.
 void FunkProg::Stationswerte_Zeigen(int16_t p, Diagrammregel regel) {
     const TFunkstelle& f = Funkstelle;
     LabTxAhW->setText(Q(f.Sendeantennenhöhe_Text[p]));
@@ -447,6 +445,8 @@ void FunkProg::Stationswerte_Zeigen(int16_t p, Diagrammregel regel) {
     }
 }
 
+// The frame and the scale bar are drawn at every paint of the surface, so they survive covering
+// and never leave a stale bar behind when the scale changes.
 void FunkProg::Maßstab_Zeichnen() {
     const auto& b = Bildschirmmaße;
     const double W = b.Bildschirmbreite, H = b.Bildschirmhöhe, T = b.Tafel_Links;

@@ -267,7 +267,7 @@ void PictFN::Übernahme_Click() {
     const std::string bmp_pfad = bmp ? ziel : Zwischenname(Pfade.Bildpfad);
     if (!Bild_Ablegen(Bild1(), bmp_pfad, "BMP")) {
         fs::remove(bmp_pfad, ec);
-        Meldung(Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]);
+        Meldung(Bild_Meldung());
         return;
     }
     if (!bmp && !Bmp_In_Jpeg_Umwandeln(bmp_pfad, ziel)) {

@@ -37,7 +37,9 @@ public:
     int W() const { return W_; }
     int H() const { return H_; }
 
-    // Controls; other windows fill them directly.
+    // Controls, by the names of the form. Other windows fill them only through Eingabeformular
+    // (Eingabe_Füllen, Eingabe_Boxen_Füllen), so that every text set runs its box's check; the
+    // frequency help reads TxF.
     QLabel *TitelT, *VersiT, *VTxt, *ZählL, *FuNaTxt, *GKoTxt, *AntHT, *SenderT, *RxT, *M1T, *M2T;
     QLabel *StHT, *M3T, *SFT, *MHzT, *TxLT, *SLWT, *DimT, *KaDT, *dBT1, *AntGT, *dBT2, *ABT;
     QLabel *AntHDT, *AziT, *GradT1, *AntVDT, *EleT, *GradT2, *BerMT;

@@ -1,5 +1,5 @@
-// The several-station run on the map window: its set-up (Mehrfachberechnung_Starten in
-// run/Laufstart.h), the start of each further station's pass, the interference pass on Timer3 and
+// The several-station run on the map window: its set-up (Mehrfachberechnung_Starten, declared
+// among the window entry points in platform/ui/Fenstereinstiege.h), the start of each further station's pass, the interference pass on Timer3 and
 // the strongest-value pass on Timer2, their pictures and shapefiles, and the switching of the side
 // panel and the legend between the passes. The chain runs station 0, 1, ... N - 1, then the
 // interference pass when two stations share a whole MHz, then the strongest value, then the

@@ -26,8 +26,6 @@
 
 namespace {
 
-std::string Bildmeldung() { return Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]; }
-
 void Durchgang_Beenden() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     Wertedatei.Schließen();
@@ -59,7 +57,7 @@ void Durchgang_Beenden() {
 bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
     if (!FunkProg_Geladen()) return false;
     if (!Kartenbild()->Bild_Speichern(QString::fromStdString(bmp))) {
-        Meldung(Bildmeldung());
+        Meldung(Bild_Meldung());
         return false;
     }
     if (Programmeinstellungen.Bildformat == 2) return Bmp_In_Jpeg_Umwandeln(bmp, jpg);

@@ -17,7 +17,7 @@ bool BmpToJpeg(const std::string& bmp_pfad, const std::string& jpg_pfad, int32_t
 
 bool Bmp_In_Jpeg_Umwandeln(const std::string& bmp_pfad, const std::string& jpg_pfad) {
     if (!BmpToJpeg(bmp_pfad, jpg_pfad, 100)) {
-        Meldung(Sprachtexte[146] + "\n" + Sprachtexte[147] + "\n" + Sprachtexte[148]);
+        Meldung(Bild_Meldung());
         return false;
     }
     std::error_code ec;
