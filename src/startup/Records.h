@@ -26,12 +26,38 @@ struct TPfade {
 inline TPfade Pfade;
 
 // ---------------------------------------------------------------- settings (Quor.ini)
+// The rows of Farbtabelle, by what they colour. The colour classes of a pass are their rows: 1 to 4
+// the value classes, 11, 12 and 1 the interference classes.
+namespace Farbzeile {
+enum Zeile : int {
+    Stationstext = 0,     // station values in the map window's side panel
+    Unter_Schwelle1 = 1,  // value classes
+    Schwelle1_Bis_2 = 2,
+    Schwelle2_Bis_3 = 3,
+    Ab_Schwelle3 = 4,
+    Landgrenzen = 5,
+    Seegrenzen = 6,
+    Flüsse = 7,
+    Wasserstraßen = 8,
+    Küste = 9,
+    Städte = 10,
+    Ungestört = 11,  // interference map
+    Gestört = 12,
+    Regionen = 13,  // region outlines; the colour dialog's service-area item
+    Ungenutzt = 14,
+    Benutzerfarbe_Erste = 15,  // the six user colours of the palette, 15 to 20
+    Benutzerfarbe_Letzte = 20,
+};
+inline constexpr int Anzahl = 21;       // rows in the table and in Quor.ini
+inline constexpr int Mit_Werksfarbe = 14;  // rows 0 to 13: a factory colour and an item of the colour dialog
+}  // namespace Farbzeile
+
 struct TProgrammeinstellungen {
     int16_t Länge_Zuerst = 0;     // 0 latitude first, 1 longitude first
     int16_t Minuten_Dezimal = 0;  // 0 deg/min/sec, 1 deg + decimal minutes
     int16_t Pixelschritt = 0;     // 1 or 3
     int16_t Bildformat = 0;       // 1 BMP, 2 JPEG
-    uint8_t Farbtabelle[21][3] = {};  // row, component (0 red, 1 green, 2 blue)
+    uint8_t Farbtabelle[Farbzeile::Anzahl][3] = {};  // row (Farbzeile), component (0 red, 1 green, 2 blue)
     int16_t Farbziel = 0;
     int16_t Benutzerfarbe_Zeile = 0;
 };
