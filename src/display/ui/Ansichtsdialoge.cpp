@@ -44,7 +44,8 @@ void Neu_Aufbauen() {
 // ---------------------------------------------------------------- overlays
 
 DarstAusw::DarstAusw() {
-    constexpr int BREITE = 380, HÖHE = 520;
+    // a check box every 30 pixels, the three buttons below the last one
+    constexpr int BREITE = 380, KNÖPFE = 14 + 30 * OVERLAYGRUPPEN + 16, HÖHE = KNÖPFE + 160;
     Kleindialog_Einrichten(this, "DarstAusw", BREITE, HÖHE);
     setWindowTitle(Sprachtext(165));
     for (int i = 0; i < OVERLAYGRUPPEN; ++i) {
@@ -55,9 +56,9 @@ DarstAusw::DarstAusw() {
         Schalter[i] = c;
         connect(c, &QCheckBox::clicked, this, [c, &g] { Anzeigeoptionen.*g.Schalter = c->isChecked() ? JA : NEIN; });
     }
-    MML = Knopf(this, "MML", Sprachtext(177), 24, 360, BREITE - 48);
-    Regionen = Knopf(this, "Regionen", Sprachtext(178), 24, 406, BREITE - 48);
-    DarstAuswZ = Knopf(this, "DarstAuswZ", Sprachtext(179), 24, 460, BREITE - 48);
+    MML = Knopf(this, "MML", Sprachtext(177), 24, KNÖPFE, BREITE - 48);
+    Regionen = Knopf(this, "Regionen", Sprachtext(178), 24, KNÖPFE + 46, BREITE - 48);
+    DarstAuswZ = Knopf(this, "DarstAuswZ", Sprachtext(179), 24, KNÖPFE + 100, BREITE - 48);
     MML->setEnabled(mml_frei);
     geladen = this;
     connect(MML, &QPushButton::clicked, this, &DarstAusw::MML_Click);
