@@ -5,7 +5,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "display/Overlaygruppen.h"
 #include "engine/Antennendämpfung.h"
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"

@@ -1,7 +1,6 @@
 #include "display/ui/Ansichtsdialoge.h"
 
 #include "display/Kartendialogregeln.h"
-#include "display/Overlaygruppen.h"
 #include "display/ui/Kartendialoge.h"
 #include "display/ui/Kleindialog.h"
 #include "platform/Meldungen.h"

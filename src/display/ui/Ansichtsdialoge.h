@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "display/Overlaygruppen.h"
+#include "startup/Records.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     void DarstAuswZ_Click();
     void Regionen_Click();
 
-    // The check boxes from the top, one per overlay group at its place (display/Overlaygruppen.h):
+    // The check boxes from the top, one per overlay group at its place (Overlaygruppen, Records.h):
     // DarstSePo, DarstBord_L, DarstBord_S, DarstFluss, DarstBWS, DarstMM, DarstOrte,
     // DarstKleinStd, DarstMittStd, DarstGrStd, DarstKüste
     std::array<QCheckBox*, OVERLAYGRUPPEN> Schalter{};

@@ -9,7 +9,6 @@
 #include "display/Kartenmenüs.h"
 #include "display/Kartenzeichnung.h"
 #include "display/Overlaydaten.h"
-#include "display/Overlaygruppen.h"
 #include "startup/Records.h"
 
 #include <QCoreApplication>
