@@ -413,13 +413,13 @@ TEST_F(EingabeFixture, JederKastenHatSeineZeileUndSeinSteuerelement) {
         EXPECT_EQ(form->Feldbox(k), W(z.Name)) << z.Name;
         EXPECT_EQ(form->Feldbox(k)->objectName().toStdString(), z.Name);
     }
-    // each row's control comes after the one before in the tab order
+    // the box after each row's box in the tab order (past the other controls) is the next row's
+    std::set<QWidget*> kästen;
+    for (const TKastenzeile& z : Kastentabelle) kästen.insert(form->Feldbox(z.Wert));
     for (size_t i = 1; i < Kastentabelle.size(); ++i) {
-        QWidget* w = form->Feldbox(Kastentabelle[i - 1].Wert);
-        QWidget* ziel = form->Feldbox(Kastentabelle[i].Wert);
-        int schritte = 0;
-        while (w != ziel && schritte++ < 200) w = w->nextInFocusChain();
-        EXPECT_EQ(w, ziel) << Kastentabelle[i - 1].Name << " -> " << Kastentabelle[i].Name;
+        QWidget* w = form->Feldbox(Kastentabelle[i - 1].Wert)->nextInFocusChain();
+        while (!kästen.count(w)) w = w->nextInFocusChain();
+        EXPECT_EQ(w, form->Feldbox(Kastentabelle[i].Wert)) << "after " << Kastentabelle[i - 1].Name;
     }
     const std::pair<const char*, const char*> kette[] = {
         {"Fst_Name", "Deg1"}, {"Deg1", "NSEW1"},  {"NSEW1", "Min1"},     {"Min1", "Sec1"},       {"Sec1", "Deg2"},
