@@ -46,23 +46,27 @@ TMaßstab Maßstab_Berechnen(int16_t t) {
     return m;
 }
 
-TLegende Legende_Berechnen() {
+TLegende Legende_Berechnen(Legendenart art) {
     const auto& l = Laufparameter;
     TLegende g;
     g.Überschrift = Sprachtexte[Modell_Von_Name(l.Modellname).Schwellentext];
-    g.Zeilen[0] = {true, Sprachtexte[129] + " " + l.Schwelle1_Text, 1};
-    g.Zeilen[1] = {true, Sprachtexte[130] + " " + l.Schwelle1_Text, 2};
-    g.Zeilen[2] = {true, Sprachtexte[130] + " " + l.Schwelle2_Text, 3};
-    g.Zeilen[3] = {true, Sprachtexte[130] + " " + l.Schwelle3_Text, 4};
-    if (l.Aktuelle_Funkstelle == -2) {
+    g.Zeilen[0] = {true, Sprachtexte[129] + " " + l.Schwelle1_Text, Farbzeile::Unter_Schwelle1};
+    g.Zeilen[1] = {true, Sprachtexte[130] + " " + l.Schwelle1_Text, Farbzeile::Schwelle1_Bis_2};
+    g.Zeilen[2] = {true, Sprachtexte[130] + " " + l.Schwelle2_Text, Farbzeile::Schwelle2_Bis_3};
+    g.Zeilen[3] = {true, Sprachtexte[130] + " " + l.Schwelle3_Text, Farbzeile::Ab_Schwelle3};
+    if (art == Legendenart::Störung) {
         // the classes the interference pass paints
         g.Überschrift = Sprachtexte[131];
-        g.Zeilen[0] = {true, Sprachtexte[132], 11};
-        g.Zeilen[1] = {true, Sprachtexte[133], 12};
-        g.Zeilen[2] = {true, Sprachtexte[498], 1};
+        g.Zeilen[0] = {true, Sprachtexte[132], Farbzeile::Ungestört};
+        g.Zeilen[1] = {true, Sprachtexte[133], Farbzeile::Gestört};
+        g.Zeilen[2] = {true, Sprachtexte[498], Farbzeile::Unter_Schwelle1};
         g.Zeilen[3].Sichtbar = false;
     }
     return g;
+}
+
+TLegende Legende_Berechnen() {
+    return Legende_Berechnen(Laufparameter.Aktuelle_Funkstelle == -2 ? Legendenart::Störung : Legendenart::Werte);
 }
 
 TDiagrammzeilen Diagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname) {

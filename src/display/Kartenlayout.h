@@ -25,7 +25,7 @@ struct TMaßstab {
 };
 TMaßstab Maßstab_Berechnen(int16_t t);
 
-// Legend rows of the current view and model.
+// Legend rows: the value classes by the thresholds of the model, or the interference classes.
 struct TLegendenzeile {
     bool Sichtbar = true;
     std::string Text;
@@ -35,6 +35,9 @@ struct TLegende {
     std::string Überschrift;
     std::array<TLegendenzeile, 4> Zeilen;
 };
+enum class Legendenart { Werte, Störung };
+TLegende Legende_Berechnen(Legendenart art);
+// The legend of the current view (the interference view -2 has the interference classes).
 TLegende Legende_Berechnen();
 
 // The rows of one antenna plane in the side panel, by its pattern kind ("ND", "HCM", "CAT").

@@ -9,13 +9,32 @@
 #include <optional>
 #include <string>
 
+// The text boxes and drop-down lists of the form. Each has one row in Kastentabelle.
+// (The boxes with a check of their own come first.)
 enum class Kasten {
     Fst_Name, Deg1, NSEW1, Min1, Sec1, Deg2, NSEW2, Min2, Sec2,
     TxAh, RxAh, MSL, TxF, TxLstg, TxLD, KaDä, AntGW, BezA,
-    HCMH, HCMV, AziE, EleE, KatH, KatV,
-    BerMA, TimeI, ErsteE, ZweiteE, DritteE, SetLE,
+    TimeI, ErsteE, ZweiteE, DritteE, SetLE,
+    HCMH, HCMV, AziE, EleE,
+    KatH, KatV, BerMA,
 };
-inline constexpr size_t KASTEN_ANZAHL = static_cast<size_t>(Kasten::SetLE) + 1;
+inline constexpr size_t KASTEN_ANZAHL = static_cast<size_t>(Kasten::BerMA) + 1;
+
+// What the form does with a box, one row per box in the order of the form's tab chain.
+struct TKastenzeile {
+    Kasten Wert;
+    const char* Name;        // the control's object name
+    bool Prüfen;             // checked box by box while typing and on leaving (Eingabeprüfung.h)
+    bool Verlassen;          // with a default and a check when the focus leaves it
+    bool Enterkette;         // Enter goes on to the next such box (the pattern boxes and the model
+                             // list have their own successors)
+    bool Leeren;             // emptied when the map display is left (Eingabe::Felder_Leeren)
+    enum Geltung { Station, Lauf, Sonst } Gilt;  // a value of each station (emptied for the next one),
+                             // of the run (fixed by the first station), or neither
+};
+extern const std::array<TKastenzeile, KASTEN_ANZAHL> Kastentabelle;
+// The row of a box.
+const TKastenzeile& Kastenzeile(Kasten k);
 
 enum class Option { AHR, AHHCM, AHKat, AVR, AVHCM, AVKat };
 inline constexpr size_t OPTION_ANZAHL = static_cast<size_t>(Option::AVKat) + 1;

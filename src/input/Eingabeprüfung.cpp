@@ -169,6 +169,9 @@ Prüfergebnis Änderung_Prüfen(Feld feld, const std::string& text, const Prüfk
         return {};
     case Feld::AziE: return Zahlfeld(text, 5, 293, false, true, B(0, 359.9f, 306));
     case Feld::EleE: return Zahlfeld(text, 5, 293, false, true, B(-90, 90, 307));
+    case Feld::KatH:
+    case Feld::KatV:
+    case Feld::BerMA: return {};  // no check of their own
     }
     return {};
 }

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "engine/Modelle.h"
+#include "input/Eingabeformular.h"
 
-// The entry boxes of the input form that check themselves.
-enum class Feld {
-    Fst_Name, Deg1, NSEW1, Min1, Sec1, Deg2, NSEW2, Min2, Sec2,
-    TxAh, RxAh, MSL, TxF, TxLstg, TxLD, KaDä, AntGW, BezA,
-    TimeI, ErsteE, ZweiteE, DritteE, SetLE,
-    HCMH, HCMV, AziE, EleE,
-};
+// The boxes of the input form; those that check themselves are marked Prüfen in Kastentabelle.
+using Feld = Kasten;
 
 // What decides a check besides the text: the settings, the model and the number of stations.
 struct Prüfkontext {

@@ -213,20 +213,7 @@ void Modellfehler_Melden() {
     }
 }
 
-void Anzeigeoptionen_Vorgeben(double S) {
-    TAnzeigeoptionen& A = Anzeigeoptionen;
-    auto schalter = [](bool an) { return an ? JA : NEIN; };
-    A.Zeige_Senderkreuz = JA;
-    A.Zeige_Landgrenzen = JA;
-    A.Zeige_Seegrenzen = NEIN;
-    A.Zeige_Flüsse = JA;
-    A.Zeige_Wasserstraßen = NEIN;
-    A.Zeige_Küste = JA;
-    A.Zeige_Alle_Orte = schalter(S <= 30);
-    A.Zeige_Kleinstädte = schalter(S <= 50);
-    A.Zeige_Mittelstädte = schalter(S <= 150);
-    A.Zeige_Großstädte = JA;
-}
+void Anzeigeoptionen_Vorgeben(double S) { Overlayschalter_Vorgeben(S); }
 
 std::string Wertebild_Datei(int16_t p, const char* endung) {
     return Pfade.Ergebnispfad + "/Quor_" + Format(p, "00") + "_values." + endung;

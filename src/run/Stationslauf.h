@@ -75,7 +75,8 @@ void Zellwert_Rechnen(double breite, double länge);
 // 457, a blank, the model's name and the count in parentheses); then both counts are 0.
 void Modellfehler_Melden();
 
-// Overlay switches after a finished run, by the side length S in km.
+// Overlay switches after a finished run, by the side length S in km, as the overlay group table
+// gives them (Overlaygruppen in startup/Records.h).
 void Anzeigeoptionen_Vorgeben(double seitenlänge);
 
 // Picture path of the pass of station p in the results folder with the given extension

@@ -26,12 +26,38 @@ struct TPfade {
 inline TPfade Pfade;
 
 // ---------------------------------------------------------------- settings (Quor.ini)
+// The rows of Farbtabelle, by what they colour. The colour classes of a pass are their rows: 1 to 4
+// the value classes, 11, 12 and 1 the interference classes.
+namespace Farbzeile {
+enum Zeile : int {
+    Stationstext = 0,     // station values in the map window's side panel
+    Unter_Schwelle1 = 1,  // value classes
+    Schwelle1_Bis_2 = 2,
+    Schwelle2_Bis_3 = 3,
+    Ab_Schwelle3 = 4,
+    Landgrenzen = 5,
+    Seegrenzen = 6,
+    Flüsse = 7,
+    Wasserstraßen = 8,
+    Küste = 9,
+    Städte = 10,
+    Ungestört = 11,  // interference map
+    Gestört = 12,
+    Regionen = 13,  // region outlines; the colour dialog's service-area item
+    Ungenutzt = 14,
+    Benutzerfarbe_Erste = 15,  // the six user colours of the palette, 15 to 20
+    Benutzerfarbe_Letzte = 20,
+};
+inline constexpr int Anzahl = 21;       // rows in the table and in Quor.ini
+inline constexpr int Mit_Werksfarbe = 14;  // rows 0 to 13: a factory colour and an item of the colour dialog
+}  // namespace Farbzeile
+
 struct TProgrammeinstellungen {
     int16_t Länge_Zuerst = 0;     // 0 latitude first, 1 longitude first
     int16_t Minuten_Dezimal = 0;  // 0 deg/min/sec, 1 deg + decimal minutes
     int16_t Pixelschritt = 0;     // 1 or 3
     int16_t Bildformat = 0;       // 1 BMP, 2 JPEG
-    uint8_t Farbtabelle[21][3] = {};  // row, component (0 red, 1 green, 2 blue)
+    uint8_t Farbtabelle[Farbzeile::Anzahl][3] = {};  // row (Farbzeile), component (0 red, 1 green, 2 blue)
     int16_t Farbziel = 0;
     int16_t Benutzerfarbe_Zeile = 0;
 };
@@ -80,6 +106,80 @@ struct TAnzeigeoptionen {
     Flag Zeige_Marken = 0;
 };
 inline TAnzeigeoptionen Anzeigeoptionen;
+
+// What each switch of Anzeigeoptionen is, one row per overlay group: how and from where the
+// redraw draws it, its check box in the overlay dialog, and its setting after a finished run.
+// The rows stand in the order of the switches above, which is the order the redraw draws them
+// in; the dialog lists them by their own place. (Here beside the switches, so that the redraw,
+// the dialog and the runs, which set the switches, all read the one table.)
+enum class Overlayart {
+    Senderkreuze,  // the station crosses, drawn first, over the values picture
+    Linien,        // the line files of a folder below Border
+    Dörfer,        // the one villages file the three town switches choose (Ortschaftendatei_Pfad)
+    Städte,        // the town files of a folder below Border, with their names
+    Marken,        // the user markers, drawn last
+};
+// The switch after a finished run: always on, always off, on up to a side length, or left as it is.
+struct TOverlayvorgabe {
+    enum Art { Aus, An, Bis_km, Bleibt } art;
+    double km = 0;  // Bis_km: on while the side length is at most this
+};
+// Crosses, villages and markers are drawn in the picture's foreground colour, which nothing changes.
+inline constexpr int VORDERGRUND = -1;
+struct TOverlaygruppe {
+    Flag TAnzeigeoptionen::*Schalter;
+    Overlayart Art;
+    const char* Ordner;     // below Border (Linien, Städte)
+    const char* Endung;     // of the files in it
+    int Farbe;              // row of Farbtabelle (Farbzeile), or VORDERGRUND
+    int Dialogplatz;        // 0 .. OVERLAYGRUPPEN - 1 from the top of the overlay dialog
+    const char* Knopfname;  // object name of its check box
+    int Beschriftung;       // text number of the check box's caption
+    TOverlayvorgabe Vorgabe;
+};
+inline constexpr int OVERLAYGRUPPEN = 11;
+namespace overlay_vorgabe {
+inline constexpr TOverlayvorgabe AN{TOverlayvorgabe::An}, AUS{TOverlayvorgabe::Aus}, BLEIBT{TOverlayvorgabe::Bleibt};
+constexpr TOverlayvorgabe BIS(double km) { return {TOverlayvorgabe::Bis_km, km}; }
+}  // namespace overlay_vorgabe
+inline constexpr std::array<TOverlaygruppe, OVERLAYGRUPPEN> Overlaygruppen = [] {
+    using O = TAnzeigeoptionen;
+    using A = Overlayart;
+    using namespace overlay_vorgabe;
+    return std::array<TOverlaygruppe, OVERLAYGRUPPEN>{{
+        {&O::Zeige_Senderkreuz, A::Senderkreuze, "", "", VORDERGRUND, 0, "DarstSePo", 166, AN},
+        {&O::Zeige_Landgrenzen, A::Linien, "Bord_L", ".000", Farbzeile::Landgrenzen, 1, "DarstBord_L", 167, AN},
+        {&O::Zeige_Seegrenzen, A::Linien, "Bord_S", ".000", Farbzeile::Seegrenzen, 2, "DarstBord_S", 168, AUS},
+        {&O::Zeige_Flüsse, A::Linien, "River", ".RIV", Farbzeile::Flüsse, 3, "DarstFluss", 169, AN},
+        {&O::Zeige_Wasserstraßen, A::Linien, "BWS", ".BWS", Farbzeile::Wasserstraßen, 4, "DarstBWS", 170, AUS},
+        {&O::Zeige_Küste, A::Linien, "Coast", ".COA", Farbzeile::Küste, 10, "DarstKüste", 176, AN},
+        {&O::Zeige_Alle_Orte, A::Dörfer, "", "", VORDERGRUND, 6, "DarstOrte", 172, BIS(30)},
+        {&O::Zeige_Kleinstädte, A::Städte, "Town1", ".Ort", Farbzeile::Städte, 7, "DarstKleinStd", 173, BIS(50)},
+        {&O::Zeige_Mittelstädte, A::Städte, "Town2", ".Ort", Farbzeile::Städte, 8, "DarstMittStd", 174, BIS(150)},
+        {&O::Zeige_Großstädte, A::Städte, "Town3", ".Ort", Farbzeile::Städte, 9, "DarstGrStd", 175, AN},
+        {&O::Zeige_Marken, A::Marken, "", "", VORDERGRUND, 5, "DarstMM", 171, BLEIBT},
+    }};
+}();
+
+// The group at a place of the overlay dialog.
+inline const TOverlaygruppe& Overlaygruppe_Am_Platz(int platz) {
+    for (const TOverlaygruppe& g : Overlaygruppen)
+        if (g.Dialogplatz == platz) return g;
+    return Overlaygruppen[0];  // the places are 0 .. OVERLAYGRUPPEN - 1, each once (the dialog's test checks it)
+}
+
+// The switches after a finished run, by the side length S in km.
+inline void Overlayschalter_Vorgeben(double S) {
+    for (const TOverlaygruppe& g : Overlaygruppen) {
+        Flag& schalter = Anzeigeoptionen.*g.Schalter;
+        switch (g.Vorgabe.art) {
+        case TOverlayvorgabe::An: schalter = JA; break;
+        case TOverlayvorgabe::Aus: schalter = NEIN; break;
+        case TOverlayvorgabe::Bis_km: schalter = S <= g.Vorgabe.km ? JA : NEIN; break;
+        case TOverlayvorgabe::Bleibt: break;
+        }
+    }
+}
 
 struct TMarken {
     int16_t Marken_Index = -1;

@@ -9,7 +9,7 @@
 #include "startup/Records.h"
 #include "startup/Schreibfehler.h"
 
-const uint8_t Werksfarben[14][3] = {
+const uint8_t Werksfarben[Farbzeile::Mit_Werksfarbe][3] = {
     {180, 0, 0},     {180, 180, 180}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {60, 0, 0}, {0, 0, 100},
     {0, 0, 255},     {0, 0, 180},     {0, 0, 100}, {100, 0, 0},   {0, 255, 0}, {255, 0, 0}, {60, 0, 0}};
 
@@ -39,7 +39,7 @@ bool Werte_Lesen(ItemLeser& leser) {
     e.Pixelschritt = static_cast<int16_t>(v);
     if (!Ganzzahlitem_Lesen(leser, 1, 2, v)) return false;
     e.Bildformat = static_cast<int16_t>(v);
-    for (int zeile = 0; zeile <= 20; ++zeile)
+    for (int zeile = 0; zeile < Farbzeile::Anzahl; ++zeile)
         for (int k = 0; k < 3; ++k) {
             if (!Ganzzahlitem_Lesen(leser, 0, 255, v)) return false;
             e.Farbtabelle[zeile][k] = static_cast<uint8_t>(v);
@@ -71,7 +71,7 @@ void Voreinstellungen_Speichern() {
     s.Ganzzahl(Zu_Speichern(minuten_dezimal, e.Minuten_Dezimal)).Zeilenende();
     s.Ganzzahl(e.Pixelschritt).Zeilenende();
     s.Ganzzahl(e.Bildformat).Zeilenende();
-    for (int zeile = 0; zeile <= 20; ++zeile)
+    for (int zeile = 0; zeile < Farbzeile::Anzahl; ++zeile)
         s.Ganzzahl(e.Farbtabelle[zeile][0]).Ganzzahl(e.Farbtabelle[zeile][1]).Ganzzahl(e.Farbtabelle[zeile][2]).Zeilenende();
     Datei_Schreiben_Melden(Im_Arbeitsordner(DATEI), s, "Quor.Ini");
 }
@@ -84,7 +84,7 @@ void Werkseinstellungen() {
     e.Minuten_Dezimal = 0;
     e.Pixelschritt = 3;
     e.Bildformat = 1;
-    for (int zeile = 0; zeile < 14; ++zeile)
+    for (int zeile = 0; zeile < Farbzeile::Mit_Werksfarbe; ++zeile)
         for (int k = 0; k < 3; ++k) e.Farbtabelle[zeile][k] = Werksfarben[zeile][k];
     Voreinstellungen_Speichern();
 }

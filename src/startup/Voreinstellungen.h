@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "startup/Records.h"
+
 // Reads Quor.ini; when it cannot be opened or read to its end: message, then Werkseinstellungen.
 void Voreinstellungen_Lesen();
 // Writes the settings to Quor.ini (25 lines, CRLF), replacing the file only once the new one is
 // complete. A failure is reported; the settings in memory stay.
 void Voreinstellungen_Speichern();
-// Factory values (rows 14 to 20 of the colour table keep theirs), then Voreinstellungen_Speichern.
+// Factory values (the colour rows from Farbzeile::Ungenutzt on keep theirs), then Voreinstellungen_Speichern.
 void Werkseinstellungen();
 
 // A run file fixes latitude first and degrees/minutes/seconds for its run only: memory gets 0 and
@@ -20,5 +22,5 @@ void Koordinatenformat_Für_Lauf_Setzen();
 void Länge_Zuerst_Wählen(int16_t wert);
 void Minuten_Dezimal_Wählen(int16_t wert);
 
-// Factory colour of rows 0..13 (red, green, blue).
-extern const uint8_t Werksfarben[14][3];
+// Factory colour of the rows 0..13 (red, green, blue).
+extern const uint8_t Werksfarben[Farbzeile::Mit_Werksfarbe][3];

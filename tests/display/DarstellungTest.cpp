@@ -5,6 +5,7 @@
 // between the groups.
 
 #include "display/ui/Darstellung.h"
+#include "display/ui/Ansichtsdialoge.h"
 #include "display/Overlaydaten.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
@@ -15,6 +16,7 @@
 #include "Kartenfenster_Umgebung.h"
 #include "../Testzahlen.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -262,6 +264,78 @@ protected:
 };
 
 // ---------------------------------------------------------------- the overlay groups
+
+// Every check box of the overlay dialog, top to bottom, with what the user expects of it: its
+// caption, that a click changes its own switch and no other, and, for a group read from files,
+// that the redraw with that switch alone draws the file of its own folder in its own colour and
+// none of the other groups' files.
+TEST_F(Darstellung, EachOverlayCheckBoxSwitchesItsOwnGroupAndTheRedrawDrawsItsOwnFolder) {
+    Lauf_Fertig(41.55, -81.55);
+    Wertebild_Schreiben();
+    using O = TAnzeigeoptionen;
+    struct Gruppe {
+        const char* knopf;
+        int beschriftung;
+        Flag O::*schalter;
+        const char* datei;  // nullptr: nothing read from a folder of its own
+        int farbe;
+        double breite;      // the parallel of its line, the north side of its town outline
+    };
+    const Gruppe gruppen[] = {
+        {"DarstSePo", 166, &O::Zeige_Senderkreuz, nullptr, 0, 0},
+        {"DarstBord_L", 167, &O::Zeige_Landgrenzen, "Border/Bord_L/a.000", LAND, 41.3013},
+        {"DarstBord_S", 168, &O::Zeige_Seegrenzen, "Border/Bord_S/a.000", SEE, 41.4013},
+        {"DarstFluss", 169, &O::Zeige_Flüsse, "Border/River/a.RIV", FLUSS, 41.5013},
+        {"DarstBWS", 170, &O::Zeige_Wasserstraßen, "Border/BWS/a.BWS", WASSERSTRASSE, 41.6013},
+        {"DarstMM", 171, &O::Zeige_Marken, nullptr, 0, 0},
+        {"DarstOrte", 172, &O::Zeige_Alle_Orte, nullptr, 0, 0},
+        {"DarstKleinStd", 173, &O::Zeige_Kleinstädte, "Border/Town1/a.Ort", STADT, 41.3703},
+        {"DarstMittStd", 174, &O::Zeige_Mittelstädte, "Border/Town2/a.Ort", STADT, 41.4703},
+        {"DarstGrStd", 175, &O::Zeige_Großstädte, "Border/Town3/a.Ort", STADT, 41.5703},
+        {"DarstKüste", 176, &O::Zeige_Küste, "Border/Coast/a.COA", KÜSTE, 41.7013},
+    };
+    const double länge0 = -81.7037, schritt = 0.00311;  // the lines
+    const double l0 = -81.5037, l1 = -81.3907;          // the towns
+    auto stadt = [](const Gruppe& g) { return std::strstr(g.datei, "/Town") != nullptr; };
+    // a pixel on the group's line or on the north side of its outline
+    auto stelle = [&](const Gruppe& g) { return stadt(g) ? Pixel(g.breite, l0 + 0.0107) : Pixel(g.breite, länge0 + 0.4 * schritt); };
+    for (const Gruppe& g : gruppen) {
+        if (!g.datei) continue;
+        if (stadt(g))
+            Datei(g.datei, "\"Stadt\"\r\n2\r\n" + Punktzeile((l0 + l1) / 2, g.breite - 0.02) +
+                               Rechteck_Punkte(g.breite - 0.04, l0, g.breite, l1));
+        else
+            Datei(g.datei, Liniensatz(Parallele(g.breite, länge0, schritt)));
+    }
+
+    DarstAusw& d = DarstAusw_Fenster();
+    int platz = 0;
+    for (const Gruppe& g : gruppen) {
+        SCOPED_TRACE(g.knopf);
+        Anzeigeoptionen = {};
+        d.Form_Activate();
+        auto* c = d.findChild<QCheckBox*>(QString::fromUtf8(g.knopf));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->text().toStdString(), T(g.beschriftung));
+        EXPECT_EQ(d.Schalter[platz], c);
+        EXPECT_EQ(c->y(), 14 + 30 * platz);
+        ++platz;
+        ASSERT_FALSE(c->isChecked());
+        c->click();
+        for (const Gruppe& h : gruppen) EXPECT_EQ(Anzeigeoptionen.*h.schalter, &h == &g ? JA : NEIN) << h.knopf;
+        if (!g.datei) continue;
+        Darstellung_Aufbauen();
+        const QImage bild = Karte();
+        for (const Gruppe& h : gruppen) {
+            if (!h.datei) continue;
+            const Px p = stelle(h);
+            EXPECT_EQ(bild.pixel(p.x, p.y), &h == &g ? Farbe(g.farbe) : WERTE) << h.datei;
+        }
+        c->click();
+        EXPECT_EQ(Anzeigeoptionen.*g.schalter, NEIN);
+    }
+    EXPECT_EQ(platz, static_cast<int>(d.Schalter.size()));
+}
 
 TEST_F(Darstellung, EachLineGroupPaintsItsRowBetweenTheColumnsOfItsVertices) {
     Lauf_Fertig(41.55, -81.55);

@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <set>
 
 #include "catalogue/ui/Antennenkatalog.h"
 #include "catalogue/ui/Antennen_FN.h"
@@ -396,6 +397,40 @@ INSTANTIATE_TEST_SUITE_P(
     Fallname);
 
 // ---------------------------------------------------------------- Enter chain and forward buttons
+
+// The table of the form's boxes against the form: every box has its row, the row names the
+// control the form knows by that box, the rows follow the tab order, and the Enter successors of
+// every box are those of the form's chain (written out here).
+TEST_F(EingabeFixture, JederKastenHatSeineZeileUndSeinSteuerelement) {
+    Laden();
+    std::set<std::string> namen;
+    for (size_t i = 0; i < KASTEN_ANZAHL; ++i) {
+        const Kasten k = static_cast<Kasten>(i);
+        const TKastenzeile& z = Kastenzeile(k);
+        EXPECT_EQ(z.Wert, k) << i;
+        EXPECT_TRUE(namen.insert(z.Name).second) << z.Name;
+        ASSERT_NE(form->Feldbox(k), nullptr) << z.Name;
+        EXPECT_EQ(form->Feldbox(k), W(z.Name)) << z.Name;
+        EXPECT_EQ(form->Feldbox(k)->objectName().toStdString(), z.Name);
+    }
+    // the box after each row's box in the tab order (past the other controls) is the next row's
+    std::set<QWidget*> kästen;
+    for (const TKastenzeile& z : Kastentabelle) kästen.insert(form->Feldbox(z.Wert));
+    for (size_t i = 1; i < Kastentabelle.size(); ++i) {
+        QWidget* w = form->Feldbox(Kastentabelle[i - 1].Wert)->nextInFocusChain();
+        while (!kästen.count(w)) w = w->nextInFocusChain();
+        EXPECT_EQ(w, form->Feldbox(Kastentabelle[i].Wert)) << "after " << Kastentabelle[i - 1].Name;
+    }
+    const std::pair<const char*, const char*> kette[] = {
+        {"Fst_Name", "Deg1"}, {"Deg1", "NSEW1"},  {"NSEW1", "Min1"},     {"Min1", "Sec1"},       {"Sec1", "Deg2"},
+        {"Deg2", "NSEW2"},    {"NSEW2", "Min2"},  {"Min2", "Sec2"},      {"Sec2", "TxAh"},       {"TxAh", "RxAh"},
+        {"RxAh", "MSL"},      {"MSL", "TxF"},     {"TxF", "TxLstg"},     {"TxLstg", "TxLD"},     {"TxLD", "KaDä"},
+        {"KaDä", "AntGW"},    {"AntGW", "BezA"},  {"BezA", "BerMA"},     {"HCMH", "AziE"},       {"AziE", "BerMA"},
+        {"HCMV", "EleE"},     {"EleE", "BerMA"},  {"BerMA", "TimeI"},    {"TimeI", "ErsteE"},    {"ErsteE", "ZweiteE"},
+        {"ZweiteE", "DritteE"}, {"DritteE", "SetLE"}, {"SetLE", "WeiterB"}, {"KatH", nullptr}, {"KatV", nullptr},
+        {"WeiterB", nullptr}};
+    for (auto [von, nach] : kette) EXPECT_EQ(form->Enter_Nachfolger(W(von)), nach ? W(nach) : nullptr) << von;
+}
 
 TEST_F(EingabeFixture, EnterFolgtDerKetteUndÜberspringtVerborgenesUndGesperrtes) {
     Programmeinstellungen.Minuten_Dezimal = 1;

@@ -234,3 +234,33 @@ TEST_F(Voreinstellungen, WerkseinstellungenBeendenDieLaufKoordinaten) {
 }
 
 }  // namespace
+
+// A settings file of other values than the factory's (row r: 12r + 1, 12r + 2, 12r + 3), read
+// and written again: every named colour row comes from its own line of the file, and the file
+// written from what was read is the fixture byte for byte.
+TEST_F(Voreinstellungen, FarbzeilenKommenAusIhrerZeileUndDieDateiWirdGleichGeschrieben) {
+    std::ifstream f(QUOR_SOURCE_DIR "/tests/fixtures/Quor.ini", std::ios::binary);
+    const std::string vorlage{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_EQ(vorlage.substr(0, 12), "1\r\n1\r\n1\r\n2\r\n");
+    ordner.Schreiben("Quor.ini", vorlage);
+    Voreinstellungen_Lesen();
+    EXPECT_TRUE(rekorder.Texte.empty());
+    // the line of the file each row is stored on, as the file's layout gives it
+    const struct {
+        Farbzeile::Zeile zeile;
+        int dateizeile;
+    } fälle[] = {{Farbzeile::Stationstext, 5},  {Farbzeile::Unter_Schwelle1, 6}, {Farbzeile::Schwelle1_Bis_2, 7},
+                 {Farbzeile::Schwelle2_Bis_3, 8}, {Farbzeile::Ab_Schwelle3, 9},  {Farbzeile::Landgrenzen, 10},
+                 {Farbzeile::Seegrenzen, 11},   {Farbzeile::Flüsse, 12},       {Farbzeile::Wasserstraßen, 13},
+                 {Farbzeile::Küste, 14},        {Farbzeile::Städte, 15},       {Farbzeile::Ungestört, 16},
+                 {Farbzeile::Gestört, 17},      {Farbzeile::Regionen, 18},     {Farbzeile::Ungenutzt, 19},
+                 {Farbzeile::Benutzerfarbe_Erste, 20}, {Farbzeile::Benutzerfarbe_Letzte, 25}};
+    for (const auto& c : fälle) {
+        const int n = c.dateizeile - 5;  // the fixture's values on that line
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Programmeinstellungen.Farbtabelle[c.zeile][k], 12 * n + k + 1) << "line " << c.dateizeile;
+    }
+    std::filesystem::remove(ordner.Pfad("Quor.ini"));
+    Voreinstellungen_Speichern();
+    EXPECT_EQ(ordner.Lesen("Quor.ini"), vorlage);
+}

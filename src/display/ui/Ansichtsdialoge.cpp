@@ -38,34 +38,26 @@ void Neu_Aufbauen() {
     Darstellung_Aufbauen();
 }
 
-// The switches of the check boxes, in the order of DarstAusw::Schalter.
-std::array<Flag*, 11> Schalterwerte() {
-    auto& o = Anzeigeoptionen;
-    return {&o.Zeige_Senderkreuz, &o.Zeige_Landgrenzen, &o.Zeige_Seegrenzen, &o.Zeige_Flüsse,
-            &o.Zeige_Wasserstraßen, &o.Zeige_Marken,    &o.Zeige_Alle_Orte,  &o.Zeige_Kleinstädte,
-            &o.Zeige_Mittelstädte, &o.Zeige_Großstädte, &o.Zeige_Küste};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- overlays
 
 DarstAusw::DarstAusw() {
-    constexpr int BREITE = 380, HÖHE = 520;
+    // a check box every 30 pixels, the three buttons below the last one
+    constexpr int BREITE = 380, KNÖPFE = 14 + 30 * OVERLAYGRUPPEN + 16, HÖHE = KNÖPFE + 160;
     Kleindialog_Einrichten(this, "DarstAusw", BREITE, HÖHE);
     setWindowTitle(Sprachtext(165));
-    const char* namen[] = {"DarstSePo", "DarstBord_L", "DarstBord_S", "DarstFluss", "DarstBWS", "DarstMM",
-                           "DarstOrte", "DarstKleinStd", "DarstMittStd", "DarstGrStd", "DarstKüste"};
-    for (int i = 0; i < 11; ++i) {
-        auto* c = new QCheckBox(Sprachtext(166 + i), this);
-        c->setObjectName(QString::fromUtf8(namen[i]));
+    for (int i = 0; i < OVERLAYGRUPPEN; ++i) {
+        const TOverlaygruppe& g = Overlaygruppe_Am_Platz(i);
+        auto* c = new QCheckBox(Sprachtext(g.Beschriftung), this);
+        c->setObjectName(QString::fromUtf8(g.Knopfname));
         c->setGeometry(24, 14 + 30 * i, BREITE - 48, 26);
         Schalter[i] = c;
-        connect(c, &QCheckBox::clicked, this, [c, i] { *Schalterwerte()[i] = c->isChecked() ? JA : NEIN; });
+        connect(c, &QCheckBox::clicked, this, [c, &g] { Anzeigeoptionen.*g.Schalter = c->isChecked() ? JA : NEIN; });
     }
-    MML = Knopf(this, "MML", Sprachtext(177), 24, 360, BREITE - 48);
-    Regionen = Knopf(this, "Regionen", Sprachtext(178), 24, 406, BREITE - 48);
-    DarstAuswZ = Knopf(this, "DarstAuswZ", Sprachtext(179), 24, 460, BREITE - 48);
+    MML = Knopf(this, "MML", Sprachtext(177), 24, KNÖPFE, BREITE - 48);
+    Regionen = Knopf(this, "Regionen", Sprachtext(178), 24, KNÖPFE + 46, BREITE - 48);
+    DarstAuswZ = Knopf(this, "DarstAuswZ", Sprachtext(179), 24, KNÖPFE + 100, BREITE - 48);
     MML->setEnabled(mml_frei);
     geladen = this;
     connect(MML, &QPushButton::clicked, this, &DarstAusw::MML_Click);
@@ -76,8 +68,7 @@ DarstAusw::DarstAusw() {
 
 void DarstAusw::Form_Activate() {
     Anzeigezustand.Anzeige_Fertig = NEIN;
-    const auto werte = Schalterwerte();
-    for (int i = 0; i < 11; ++i) Schalter[i]->setChecked(*werte[i] == JA);
+    for (int i = 0; i < OVERLAYGRUPPEN; ++i) Schalter[i]->setChecked(Anzeigeoptionen.*Overlaygruppe_Am_Platz(i).Schalter == JA);
 }
 
 void DarstAusw::DarstAuswZ_Click() {

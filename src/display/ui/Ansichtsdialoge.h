@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "startup/Records.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,9 +25,10 @@ public:
     void DarstAuswZ_Click();
     void Regionen_Click();
 
+    // The check boxes from the top, one per overlay group at its place (Overlaygruppen, Records.h):
     // DarstSePo, DarstBord_L, DarstBord_S, DarstFluss, DarstBWS, DarstMM, DarstOrte,
     // DarstKleinStd, DarstMittStd, DarstGrStd, DarstKüste
-    std::array<QCheckBox*, 11> Schalter{};
+    std::array<QCheckBox*, OVERLAYGRUPPEN> Schalter{};
     QPushButton *MML, *Regionen, *DarstAuswZ;
 };
 

@@ -24,7 +24,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor Farbe(int zeile) {
-    if (zeile < 0 || zeile >= 21) return Qt::black;
+    if (zeile < 0 || zeile >= Farbzeile::Anzahl) return Qt::black;
     const auto& f = Programmeinstellungen.Farbtabelle[zeile];
     return QColor(f[0], f[1], f[2]);
 }
@@ -221,7 +221,9 @@ bool Einmal_Aufbauen() {
         bild.Bild_Laden(Q(wertebild));
     }
 
-    if (o.Zeige_Senderkreuz == JA) {
+    auto an = [&](const TOverlaygruppe& g) { return o.*g.Schalter == JA; };
+    for (const TOverlaygruppe& g : Overlaygruppen) {
+        if (g.Art != Overlayart::Senderkreuze || !an(g)) continue;
         const bool alle = p < 0;
         const int von = alle ? 0 : p, bis = alle ? Laufparameter.Anzahl_Funkstellen - 1 : p;
         for (int i = von; i <= bis && i < MAX_FUNKSTELLEN; ++i)
@@ -248,29 +250,28 @@ bool Einmal_Aufbauen() {
         Ereignisse_Abarbeiten();
         return noch_geladen();
     };
-    auto linien = [&](Flag schalter, const char* ordner, const char* endung, int kind) {
-        if (schalter == JA)
-            for (const std::string& datei : Overlaydateien_Liste(datenpfad, ordner, endung)) Linien_Zeichnen(datei, kind);
-        return gruppe_fertig();
-    };
-    auto städte = [&](Flag schalter, const char* ordner) {
-        if (schalter == JA)
-            for (const std::string& datei : Overlaydateien_Liste(datenpfad, ordner, ".Ort")) Ort_Zeichnen(datei, 10);
-        return gruppe_fertig();
-    };
-    if (!linien(o.Zeige_Landgrenzen, "Bord_L", ".000", 5)) return false;
-    if (!linien(o.Zeige_Seegrenzen, "Bord_S", ".000", 6)) return false;
-    if (!linien(o.Zeige_Flüsse, "River", ".RIV", 7)) return false;
-    if (!linien(o.Zeige_Wasserstraßen, "BWS", ".BWS", 8)) return false;
-    if (!linien(o.Zeige_Küste, "Coast", ".COA", 9)) return false;
-    if (o.Zeige_Alle_Orte == JA) Orte_Zeichnen();
-    if (!gruppe_fertig()) return false;
-    if (!städte(o.Zeige_Kleinstädte, "Town1")) return false;
-    if (!städte(o.Zeige_Mittelstädte, "Town2")) return false;
-    if (!städte(o.Zeige_Großstädte, "Town3")) return false;
+    for (const TOverlaygruppe& g : Overlaygruppen) {
+        switch (g.Art) {
+        case Overlayart::Linien:
+            if (an(g))
+                for (const std::string& datei : Overlaydateien_Liste(datenpfad, g.Ordner, g.Endung)) Linien_Zeichnen(datei, g.Farbe);
+            break;
+        case Overlayart::Dörfer:
+            if (an(g)) Orte_Zeichnen();
+            break;
+        case Overlayart::Städte:
+            if (an(g))
+                for (const std::string& datei : Overlaydateien_Liste(datenpfad, g.Ordner, g.Endung)) Ort_Zeichnen(datei, g.Farbe);
+            break;
+        case Overlayart::Senderkreuze:
+        case Overlayart::Marken:
+            continue;  // before and after the groups from files
+        }
+        if (!gruppe_fertig()) return false;
+    }
     const auto& r = Regionsliste;
     for (int i = 1; i <= r.Regionen_Anzahl && i < static_cast<int>(r.Region_Gewählt.size()); ++i)
-        if (r.Region_Gewählt[i]) Region_Zeichnen(Regionsdatei_Pfad(datenpfad, i), 13);
+        if (r.Region_Gewählt[i]) Region_Zeichnen(Regionsdatei_Pfad(datenpfad, i), Farbzeile::Regionen);
     if (!gruppe_fertig()) return false;
 
     const float radius = Anzeigezustand.Versorgungsradius;
@@ -285,7 +286,8 @@ bool Einmal_Aufbauen() {
         bild.Print(Q(Versorgungskreis_Text(radius)));
     }
 
-    if (o.Zeige_Marken == JA) {
+    for (const TOverlaygruppe& g : Overlaygruppen) {
+        if (g.Art != Overlayart::Marken || !an(g)) continue;
         const auto& m = Marken;
         for (int i = 0; i <= m.Marken_Index && i < 100; ++i) {
             Markenkreuz_Zeichnen(bild, m.Marke_X[i], m.Marke_Y[i]);

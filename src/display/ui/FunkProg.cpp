@@ -272,7 +272,7 @@ void FunkProg::Form_Load() {
     Platz(LabTxN, 0.01 * W, 0.042 * H, 0.2 * W, 0.025 * H);
     LabTxN->setText(Text(104));
     Platz(FPTxNam, 0.21 * W, 0.042 * H, 0.78 * W, 0.025 * H);
-    Vordergrund(FPTxNam, Farbe(0));
+    Vordergrund(FPTxNam, Farbe(Farbzeile::Stationstext));
 
     // the position choice keeps its design font, only in the panel's size
     QWidget* wahl[] = {LabSePos, SePosM, SePosW};
@@ -307,7 +307,7 @@ void FunkProg::Form_Load() {
     Platz(LabTxKt, LabTxKt->x(), 0.1 * H, 0.27 * W, 0.025 * H);
     LabTxKt->setText(Text(108));
     Platz(LabTxKoo, LabTxKoo->x(), 0.125 * H, 0.27 * W, 0.025 * H);
-    Vordergrund(LabTxKoo, Farbe(0));
+    Vordergrund(LabTxKoo, Farbe(Farbzeile::Stationstext));
 
     Prg->setTitle(Text(89));
     PEnd->setText(Text(90));
@@ -333,8 +333,8 @@ void FunkProg::Form_Activate() {
     Kartenmenü_Setzen(Kartenmenü::InWW, std::filesystem::exists(std::filesystem::current_path() / BERICHTSVORLAGE));
     if (Laufparameter.Anzahl_Funkstellen > 1) LabZähler->setText(Q(Zählertext()));
     if (p >= 0) FPTxNam->setText(Q(Funkstelle.Funkstelle_Name[p]));
-    Vordergrund(FPTxNam, Farbe(0));  // the colour dialog may have changed it
-    Vordergrund(LabTxKoo, Farbe(0));
+    Vordergrund(FPTxNam, Farbe(Farbzeile::Stationstext));  // the colour dialog may have changed it
+    Vordergrund(LabTxKoo, Farbe(Farbzeile::Stationstext));
 
     b.Tafel_Links = Tafel_Links_Berechnen();
 
@@ -374,7 +374,7 @@ void FunkProg::Panel_Füllen() {
         } else {
             Platz(z.titel, T, z.oben * H, 0.13 * W, 0.025 * H);
             Platz(z.wert, T + 0.13 * W, z.oben * H, 0.14 * W, 0.025 * H);
-            Vordergrund(z.wert, Farbe(0));
+            Vordergrund(z.wert, Farbe(Farbzeile::Stationstext));
         }
         if (z.text) z.titel->setText(Text(z.text));
     }
@@ -397,13 +397,21 @@ void FunkProg::Legende_Füllen() {
     const TLegende g = Legende_Berechnen();
 
     Platz(LabSchwÜ, T, 0.635 * H, 0.27 * W, 0.025 * H);
-    LabSchwÜ->setText(Q(g.Überschrift));
     QLabel* texte[] = {LabKleinste, LabMittlere, LabZweite, LabGrößte};
     QFrame* kästen[] = {Kleinste, Mittlere, Zweite, Größte};
     const double oben[] = {0.67, 0.705, 0.74, 0.775};
     for (int i = 0; i < 4; ++i) {
         Platz(texte[i], T, oben[i] * H, 0.13 * W, 0.025 * H);
         Platz(kästen[i], T + 0.13 * W, oben[i] * H, 0.03 * H, 0.03 * H);
+    }
+    Legende_Setzen(g);
+}
+
+void FunkProg::Legende_Setzen(const TLegende& g) {
+    LabSchwÜ->setText(Q(g.Überschrift));
+    QLabel* texte[] = {LabKleinste, LabMittlere, LabZweite, LabGrößte};
+    QFrame* kästen[] = {Kleinste, Mittlere, Zweite, Größte};
+    for (int i = 0; i < 4; ++i) {
         texte[i]->setText(Q(g.Zeilen[i].Text));
         Hintergrund(kästen[i], Farbe(g.Zeilen[i].Farbzeile));
         texte[i]->setVisible(g.Zeilen[i].Sichtbar);
@@ -646,32 +654,11 @@ void Gesamttafel_Zeigen(int titel) {
     for (QLabel* l : {f.LabHAntW, f.LabAzimT, f.LabAzimW, f.LabVAntW, f.LabElevT, f.LabElevW}) l->hide();
 }
 
-// The interference classes are rows 11, 12 and 1 of the colour table; the fourth row is hidden.
+// The legend of the interference pass, and back to the value classes after it.
 void Störungslegende_Zeigen() {
-    if (!FunkProg_Geladen()) return;
-    FunkProg& f = *FunkProg_Fenster();
-    f.LabSchwÜ->setText(Text(131));
-    f.LabKleinste->setText(Text(132));
-    Hintergrund(f.Kleinste, Farbe(11));
-    f.LabMittlere->setText(Text(133));
-    Hintergrund(f.Mittlere, Farbe(12));
-    f.LabZweite->setText(Text(498));
-    Hintergrund(f.Zweite, Farbe(1));
-    f.LabGrößte->hide();
-    f.Größte->hide();
+    if (FunkProg_Geladen()) FunkProg_Fenster()->Legende_Setzen(Legende_Berechnen(Legendenart::Störung));
 }
 
 void Wertelegende_Zeigen() {
-    if (!FunkProg_Geladen()) return;
-    FunkProg& f = *FunkProg_Fenster();
-    const auto& l = Laufparameter;
-    f.LabSchwÜ->setText(Text(Modell_Von_Name(l.Modellname).Schwellentext));
-    f.LabKleinste->setText(Q(Sprachtexte[129] + " " + l.Schwelle1_Text));
-    Hintergrund(f.Kleinste, Farbe(1));
-    f.LabMittlere->setText(Q(Sprachtexte[130] + " " + l.Schwelle1_Text));
-    Hintergrund(f.Mittlere, Farbe(2));
-    f.LabZweite->setText(Q(Sprachtexte[130] + " " + l.Schwelle2_Text));
-    Hintergrund(f.Zweite, Farbe(3));
-    f.LabGrößte->show();
-    f.Größte->show();
+    if (FunkProg_Geladen()) FunkProg_Fenster()->Legende_Setzen(Legende_Berechnen(Legendenart::Werte));
 }

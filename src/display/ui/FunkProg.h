@@ -100,6 +100,8 @@ public:
     // the rule of the window's own panel (Diagrammzeilen) or of a pass panel (Laufdiagrammzeilen).
     using Diagrammregel = TDiagrammzeilen (*)(const std::string&, const std::string&, const std::string&);
     void Stationswerte_Zeigen(int16_t p, Diagrammregel regel);
+    // The legend's heading, texts, colour boxes and which rows show; the layout stays.
+    void Legende_Setzen(const TLegende& g);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

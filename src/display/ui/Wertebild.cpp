@@ -17,8 +17,9 @@ void Wertebild_Neu_Zeichnen() {
 
     Bildfeld& bild = *Kartenbild();
     bild.AutoRedraw_Setzen(true);
-    QColor farben[13];
-    for (int k = 1; k <= 12; ++k) {
+    // a cell's class is its colour row: value classes and interference classes
+    QColor farben[Farbzeile::Gestört + 1];
+    for (int k = Farbzeile::Unter_Schwelle1; k <= Farbzeile::Gestört; ++k) {
         const auto& c = Programmeinstellungen.Farbtabelle[k];
         farben[k] = QColor(c[0], c[1], c[2]);
     }

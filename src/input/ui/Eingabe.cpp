@@ -342,63 +342,22 @@ void Eingabe::Steuerelemente_Anlegen() {
                            LetzteB, FuStKB, Abbruch, EleH, BerMH, SLH, KatH, KatV, MSLH};
     for (size_t i = 1; i < std::size(tabfolge); ++i) setTabOrder(tabfolge[i - 1], tabfolge[i]);
 
-    felder_ = {{Feld::Fst_Name, Fst_Name}, {Feld::Deg1, Deg1}, {Feld::NSEW1, NSEW1}, {Feld::Min1, Min1},
-               {Feld::Sec1, Sec1}, {Feld::Deg2, Deg2}, {Feld::NSEW2, NSEW2}, {Feld::Min2, Min2},
-               {Feld::Sec2, Sec2}, {Feld::TxAh, TxAh}, {Feld::RxAh, RxAh}, {Feld::MSL, MSL},
-               {Feld::TxF, TxF}, {Feld::TxLstg, TxLstg}, {Feld::TxLD, TxLD}, {Feld::KaDä, KaDä},
-               {Feld::AntGW, AntGW}, {Feld::BezA, BezA}, {Feld::TimeI, TimeI}, {Feld::ErsteE, ErsteE},
-               {Feld::ZweiteE, ZweiteE}, {Feld::DritteE, DritteE}, {Feld::SetLE, SetLE},
-               {Feld::HCMH, HCMH}, {Feld::HCMV, HCMV}, {Feld::AziE, AziE}, {Feld::EleE, EleE}};
+    for (const TKastenzeile& z : Kastentabelle) kästen_[static_cast<size_t>(z.Wert)] = Element(z.Name);
 }
 
 void Eingabe::Ereignisse_Verbinden() {
-    using H = void (Eingabe::*)();
-    struct Zeile {
-        QWidget* box;
-        H change;
-        H lostfocus;
-    };
-    const Zeile zeilen[] = {
-        {Fst_Name, &Eingabe::Fst_Name_Change, nullptr},
-        {Deg1, &Eingabe::Deg1_Change, nullptr},
-        {NSEW1, &Eingabe::NSEW1_Change, &Eingabe::NSEW1_LostFocus},
-        {Min1, &Eingabe::Min1_Change, &Eingabe::Min1_LostFocus},
-        {Sec1, &Eingabe::Sec1_Change, &Eingabe::Sec1_LostFocus},
-        {Deg2, &Eingabe::Deg2_Change, nullptr},
-        {NSEW2, &Eingabe::NSEW2_Change, &Eingabe::NSEW2_LostFocus},
-        {Min2, &Eingabe::Min2_Change, &Eingabe::Min2_LostFocus},
-        {Sec2, &Eingabe::Sec2_Change, &Eingabe::Sec2_LostFocus},
-        {TxAh, &Eingabe::TxAh_Change, &Eingabe::TxAh_LostFocus},
-        {RxAh, &Eingabe::RxAh_Change, &Eingabe::RxAh_LostFocus},
-        {MSL, &Eingabe::MSL_Change, nullptr},
-        {TxF, &Eingabe::TxF_Change, &Eingabe::TxF_LostFocus},
-        {TxLstg, &Eingabe::TxLstg_Change, &Eingabe::TxLstg_LostFocus},
-        {TxLD, &Eingabe::TxLD_Change, &Eingabe::TxLD_LostFocus},
-        {KaDä, &Eingabe::KaDä_Change, &Eingabe::KaDä_LostFocus},
-        {AntGW, &Eingabe::AntGW_Change, &Eingabe::AntGW_LostFocus},
-        {BezA, &Eingabe::BezA_Change, &Eingabe::BezA_LostFocus},
-        {TimeI, &Eingabe::TimeI_Change, &Eingabe::TimeI_LostFocus},
-        {ErsteE, &Eingabe::ErsteE_Change, &Eingabe::ErsteE_LostFocus},
-        {ZweiteE, &Eingabe::ZweiteE_Change, &Eingabe::ZweiteE_LostFocus},
-        {DritteE, &Eingabe::DritteE_Change, &Eingabe::DritteE_LostFocus},
-        {SetLE, &Eingabe::SetLE_Change, &Eingabe::SetLE_LostFocus},
-        {HCMH, &Eingabe::HCMH_Change, &Eingabe::HCMH_LostFocus},
-        {HCMV, &Eingabe::HCMV_Change, &Eingabe::HCMV_LostFocus},
-        {AziE, &Eingabe::AziE_Change, &Eingabe::AziE_LostFocus},
-        {EleE, &Eingabe::EleE_Change, &Eingabe::EleE_LostFocus},
-    };
     auto nachfolger = [this](QWidget* w) { return Enter_Nachfolger(w); };
-    for (const Zeile& z : zeilen) {
-        H change = z.change;
-        if (auto* e = qobject_cast<QLineEdit*>(z.box)) {
-            connect(e, &QLineEdit::textChanged, this, change);
-        } else if (auto* c = qobject_cast<QComboBox*>(z.box)) {
-            Kombifeld_Einrichten(c, [this, change] { (this->*change)(); }, {});
+    for (const TKastenzeile& z : Kastentabelle) {
+        if (!z.Prüfen) continue;
+        const Kasten k = z.Wert;
+        QWidget* box = Feldbox(k);
+        if (auto* e = qobject_cast<QLineEdit*>(box)) {
+            connect(e, &QLineEdit::textChanged, this, [this, k] { Feld_Change(k); });
+        } else if (auto* c = qobject_cast<QComboBox*>(box)) {
+            Kombifeld_Einrichten(c, [this, k] { Feld_Change(k); }, {});
         }
-        QWidget* box = z.box;
-        H verloren = z.lostfocus;
         Fokus_Verbinden(box, [this, box] { Box_GotFocus(box); },
-                        verloren ? std::function<void()>([this, verloren] { (this->*verloren)(); }) : nullptr);
+                        z.Verlassen ? std::function<void()>([this, k] { Feld_LostFocus(k); }) : nullptr);
         Enter_Verbinden(box, nachfolger);
     }
 
@@ -438,7 +397,7 @@ QWidget* Eingabe::Element(const std::string& name) const {
     return i == elemente_.end() ? nullptr : i->second;
 }
 
-QWidget* Eingabe::Feldbox(Feld f) const { return felder_.at(f); }
+QWidget* Eingabe::Feldbox(Kasten k) const { return kästen_[static_cast<size_t>(k)]; }
 
 void Eingabe::Platzieren(const Platzierung& p) {
     QWidget* w = Element(p.Name);
@@ -543,10 +502,8 @@ void Eingabe::Zeitzeile_Zeigen() {
 }
 
 void Eingabe::Felder_Leeren() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Fst_Name, Deg1, Deg2, NSEW1, NSEW2, Min1, Min2, Sec1, Sec2, TxAh, RxAh, MSL, TxF, TxLstg, TxLD,
-             KaDä, AntGW, BezA, ErsteE, ZweiteE, DritteE, SetLE, KatH, KatV, HCMH, HCMV, AziE, EleE})
-        Text_Setzen(w, "");
+    for (const TKastenzeile& z : Kastentabelle)
+        if (z.Leeren) Text_Setzen(Feldbox(z.Wert), "");
     Option_Wählen(AHR);
     Option_Wählen(AVR);
 }
@@ -560,17 +517,17 @@ void Eingabe::Anwenden(QWidget* box, const Prüfergebnis& r) {
     if (r.Fokus_Zurück) Fokus_Setzen(box);
 }
 
-void Eingabe::Feld_Change(Feld f) {
+void Eingabe::Feld_Change(Kasten f) {
     QWidget* box = Feldbox(f);
     Anwenden(box, Änderung_Prüfen(f, Text_Von(box), Aktueller_Prüfkontext()));
-    if (f == Feld::Deg1 || f == Feld::Deg2) Weiter_Freigeben();
+    if (f == Kasten::Deg1 || f == Kasten::Deg2) Weiter_Freigeben();
     // A minute or second text written now is in the current minute format, whoever wrote it; so
     // the commit converts only texts that were there before the setting changed.
-    if (f == Feld::Min1 || f == Feld::Sec1 || f == Feld::Min2 || f == Feld::Sec2)
+    if (f == Kasten::Min1 || f == Kasten::Sec1 || f == Kasten::Min2 || f == Kasten::Sec2)
         Eingabesteuerung.Koordinatenformat_Gespeichert = Programmeinstellungen.Minuten_Dezimal;
 }
 
-void Eingabe::Feld_LostFocus(Feld f) {
+void Eingabe::Feld_LostFocus(Kasten f) {
     QWidget* box = Feldbox(f);
     if (Text_Von(box).empty()) {
         std::string vorgabe = Vorgabe_Beim_Verlassen(f, Aktueller_Prüfkontext());
@@ -587,70 +544,21 @@ void Eingabe::Weiter_Freigeben() {
 
 void Eingabe::Box_GotFocus(QWidget* box) { Alles_Markieren(box); }
 
-void Eingabe::Fst_Name_Change() { Feld_Change(Feld::Fst_Name); }
-void Eingabe::Deg1_Change() { Feld_Change(Feld::Deg1); }
-void Eingabe::NSEW1_Change() { Feld_Change(Feld::NSEW1); }
-void Eingabe::NSEW1_LostFocus() { Feld_LostFocus(Feld::NSEW1); }
-void Eingabe::Min1_Change() { Feld_Change(Feld::Min1); }
-void Eingabe::Min1_LostFocus() { Feld_LostFocus(Feld::Min1); }
-void Eingabe::Sec1_Change() { Feld_Change(Feld::Sec1); }
-void Eingabe::Sec1_LostFocus() { Feld_LostFocus(Feld::Sec1); }
-void Eingabe::Deg2_Change() { Feld_Change(Feld::Deg2); }
-void Eingabe::NSEW2_Change() { Feld_Change(Feld::NSEW2); }
-void Eingabe::NSEW2_LostFocus() { Feld_LostFocus(Feld::NSEW2); }
-void Eingabe::Min2_Change() { Feld_Change(Feld::Min2); }
-void Eingabe::Min2_LostFocus() { Feld_LostFocus(Feld::Min2); }
-void Eingabe::Sec2_Change() { Feld_Change(Feld::Sec2); }
-void Eingabe::Sec2_LostFocus() { Feld_LostFocus(Feld::Sec2); }
-void Eingabe::TxAh_Change() { Feld_Change(Feld::TxAh); }
-void Eingabe::TxAh_LostFocus() { Feld_LostFocus(Feld::TxAh); }
-void Eingabe::RxAh_Change() { Feld_Change(Feld::RxAh); }
-void Eingabe::RxAh_LostFocus() { Feld_LostFocus(Feld::RxAh); }
-void Eingabe::MSL_Change() { Feld_Change(Feld::MSL); }
-void Eingabe::TxF_Change() { Feld_Change(Feld::TxF); }
-void Eingabe::TxF_LostFocus() { Feld_LostFocus(Feld::TxF); }
-void Eingabe::TxLstg_Change() { Feld_Change(Feld::TxLstg); }
-void Eingabe::TxLstg_LostFocus() { Feld_LostFocus(Feld::TxLstg); }
-void Eingabe::TxLD_Change() { Feld_Change(Feld::TxLD); }
-void Eingabe::TxLD_LostFocus() { Feld_LostFocus(Feld::TxLD); }
-void Eingabe::KaDä_Change() { Feld_Change(Feld::KaDä); }
-void Eingabe::KaDä_LostFocus() { Feld_LostFocus(Feld::KaDä); }
-void Eingabe::AntGW_Change() { Feld_Change(Feld::AntGW); }
-void Eingabe::AntGW_LostFocus() { Feld_LostFocus(Feld::AntGW); }
-void Eingabe::BezA_Change() { Feld_Change(Feld::BezA); }
-void Eingabe::BezA_LostFocus() { Feld_LostFocus(Feld::BezA); }
-void Eingabe::TimeI_Change() { Feld_Change(Feld::TimeI); }
-void Eingabe::TimeI_LostFocus() { Feld_LostFocus(Feld::TimeI); }
-void Eingabe::ErsteE_Change() { Feld_Change(Feld::ErsteE); }
-void Eingabe::ErsteE_LostFocus() { Feld_LostFocus(Feld::ErsteE); }
-void Eingabe::ZweiteE_Change() { Feld_Change(Feld::ZweiteE); }
-void Eingabe::ZweiteE_LostFocus() { Feld_LostFocus(Feld::ZweiteE); }
-void Eingabe::DritteE_Change() { Feld_Change(Feld::DritteE); }
-void Eingabe::DritteE_LostFocus() { Feld_LostFocus(Feld::DritteE); }
-void Eingabe::SetLE_Change() { Feld_Change(Feld::SetLE); }
-void Eingabe::SetLE_LostFocus() { Feld_LostFocus(Feld::SetLE); }
-void Eingabe::HCMH_Change() { Feld_Change(Feld::HCMH); }
-void Eingabe::HCMH_LostFocus() { Feld_LostFocus(Feld::HCMH); }
-void Eingabe::HCMV_Change() { Feld_Change(Feld::HCMV); }
-void Eingabe::HCMV_LostFocus() { Feld_LostFocus(Feld::HCMV); }
-void Eingabe::AziE_Change() { Feld_Change(Feld::AziE); }
-void Eingabe::AziE_LostFocus() { Feld_LostFocus(Feld::AziE); }
-void Eingabe::EleE_Change() { Feld_Change(Feld::EleE); }
-void Eingabe::EleE_LostFocus() { Feld_LostFocus(Feld::EleE); }
 
 QWidget* Eingabe::Enter_Nachfolger(QWidget* von) const {
-    static const char* const kette[] = {"Fst_Name", "Deg1", "NSEW1", "Min1", "Sec1", "Deg2", "NSEW2", "Min2",
-                                        "Sec2", "TxAh", "RxAh", "MSL", "TxF", "TxLstg", "TxLD", "KaDä", "AntGW",
-                                        "BezA", "BerMA", "TimeI", "ErsteE", "ZweiteE", "DritteE", "SetLE",
-                                        "WeiterB"};
     // the pattern block joins the chain at the model list
     if (von == HCMH) return AziE;
     if (von == HCMV) return EleE;
     if (von == AziE || von == EleE) return BerMA;
     if (von == BerMA) return Modell_Von_Name(Laufparameter.Modellname).Zeitprozent ? static_cast<QWidget*>(TimeI) : ErsteE;
-    for (size_t i = 0; i + 1 < std::size(kette); ++i)
-        if (Element(kette[i]) == von) return Element(kette[i + 1]);
-    return nullptr;
+    // the boxes of the chain in their order, then the button that commits
+    bool gefunden = false;
+    for (const TKastenzeile& z : Kastentabelle) {
+        if (!z.Enterkette) continue;
+        if (gefunden) return Feldbox(z.Wert);
+        gefunden = Feldbox(z.Wert) == von;
+    }
+    return gefunden ? WeiterB : nullptr;
 }
 
 // ---------------------------------------------------------------- model switch
@@ -845,17 +753,16 @@ void Eingabe::Nächste_Funkstelle() {
     ++l.Aktuelle_Funkstelle;
     Fenster_Zeigen(this);  // runs the activation
     ZählL->setText(T(22) + " " + QString::fromStdString(Format(l.Aktuelle_Funkstelle + 1, "#0")));
-    for (QWidget* w : std::initializer_list<QWidget*>{Fst_Name, Deg1, Deg2, NSEW1, NSEW2, Min1, Min2, Sec1, Sec2,
-                                                      TxAh, MSL, TxF, TxLstg, TxLD, KaDä, AntGW})
-        Text_Setzen(w, "");
+    for (const TKastenzeile& z : Kastentabelle)
+        if (z.Gilt == TKastenzeile::Station) Text_Setzen(Feldbox(z.Wert), "");
     // the fixed-link model holds the reference at "I"
     const TModell* modell = Modell_Genau(l.Modellname);
     Text_Setzen(BezA, modell && modell->Bezug == Modellbezug::Isotrop ? "I" : "");
     Option_Wählen(AHR);
     Option_Wählen(AVR);
     // the run values of the first station hold for all
-    for (QWidget* w : std::initializer_list<QWidget*>{BerMA, SetLE, RxAh, TimeI, ErsteE, ZweiteE, DritteE})
-        w->setEnabled(false);
+    for (const TKastenzeile& z : Kastentabelle)
+        if (z.Gilt == TKastenzeile::Lauf) Feldbox(z.Wert)->setEnabled(false);
     Eingabesteuerung.Diagramme_Geladen = NEIN;
 }
 

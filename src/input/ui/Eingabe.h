@@ -3,6 +3,7 @@
 // on the settings, the model and the station number.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -31,8 +32,8 @@ public:
 
     // A control by its name (the names of the form), nullptr for an unknown name.
     QWidget* Element(const std::string& name) const;
-    // The box of a checked field.
-    QWidget* Feldbox(Feld f) const;
+    // The control of a box (Kastentabelle).
+    QWidget* Feldbox(Kasten k) const;
     // Screen size the form was laid out for (whole screen, not the usable height).
     int W() const { return W_; }
     int H() const { return H_; }
@@ -54,57 +55,6 @@ public:
     QMenu *EingabeDatei, *EingabeEinstellungen, *Hilfe_A;
     QAction *HCM2A, *HCM2B, *EingabeDateiBeenden, *KooFest, *AnzPix, *PfadS, *Hilfe, *Hilfe_Prg, *Umrechnungen;
 
-    // Field checks: Change while typing, LostFocus with the default and the leave check.
-    void Fst_Name_Change();
-    void Deg1_Change();
-    void NSEW1_Change();
-    void NSEW1_LostFocus();
-    void Min1_Change();
-    void Min1_LostFocus();
-    void Sec1_Change();
-    void Sec1_LostFocus();
-    void Deg2_Change();
-    void NSEW2_Change();
-    void NSEW2_LostFocus();
-    void Min2_Change();
-    void Min2_LostFocus();
-    void Sec2_Change();
-    void Sec2_LostFocus();
-    void TxAh_Change();
-    void TxAh_LostFocus();
-    void RxAh_Change();
-    void RxAh_LostFocus();
-    void MSL_Change();
-    void TxF_Change();
-    void TxF_LostFocus();
-    void TxLstg_Change();
-    void TxLstg_LostFocus();
-    void TxLD_Change();
-    void TxLD_LostFocus();
-    void KaDä_Change();
-    void KaDä_LostFocus();
-    void AntGW_Change();
-    void AntGW_LostFocus();
-    void BezA_Change();
-    void BezA_LostFocus();
-    void TimeI_Change();
-    void TimeI_LostFocus();
-    void ErsteE_Change();
-    void ErsteE_LostFocus();
-    void ZweiteE_Change();
-    void ZweiteE_LostFocus();
-    void DritteE_Change();
-    void DritteE_LostFocus();
-    void SetLE_Change();
-    void SetLE_LostFocus();
-    void HCMH_Change();
-    void HCMH_LostFocus();
-    void HCMV_Change();
-    void HCMV_LostFocus();
-    void AziE_Change();
-    void AziE_LostFocus();
-    void EleE_Change();
-    void EleE_LostFocus();
     // every box of the family selects its whole text when it gets the focus
     void Box_GotFocus(QWidget* box);
 
@@ -151,8 +101,8 @@ private:
     void Zeitzeile_Zeigen();
     void Minutenformat_Angleichen();
     void Modell_Umschalten();
-    void Feld_Change(Feld f);
-    void Feld_LostFocus(Feld f);
+    void Feld_Change(Kasten f);
+    void Feld_LostFocus(Kasten f);
     void Anwenden(QWidget* box, const Prüfergebnis& r);
     void Weiter_Freigeben();
     // After a committed station: the next one, or the hand-over after the last.
@@ -164,7 +114,7 @@ private:
 
     int W_ = 0, H_ = 0;
     std::map<std::string, QWidget*> elemente_;
-    std::map<Feld, QWidget*> felder_;
+    std::array<QWidget*, KASTEN_ANZAHL> kästen_{};
 };
 
 // The form of the program (created, that is loaded, on first use).

@@ -7,7 +7,7 @@
 #include "input/Stationsübernahme.h"
 
 namespace {
-QWidget* Box(const Eingabe& form, Kasten k) { return form.Element(Kastenname(k)); }
+QWidget* Box(const Eingabe& form, Kasten k) { return form.Feldbox(k); }
 QRadioButton* Knopf(const Eingabe& form, Option o) { return qobject_cast<QRadioButton*>(form.Element(Optionsname(o))); }
 }  // namespace
 

@@ -71,9 +71,23 @@ void Zurück_Zu(QWidget* w) {
     if (w && w->isVisible()) Fenster_Zeigen(w);
 }
 
-const char* const SWATCHES[14] = {"FarbeText",   "FarbeKleinste", "Farbezweite",     "FarbeDritte",   "FarbeGrößte",
-                                  "FarbeLG",     "FarbeSG",       "FarbeRiv",        "FarbeBWS",      "FarbeKüste",
-                                  "FarbeStädte", "FarbeUngestoert", "FarbeGestoert", "FarbeVersorgungsgebiet"};
+// The items of FarbEF in the order of its buttons: the swatch and the row it sets.
+struct TFarbeintrag {
+    const char* Farbfeld;
+    Farbzeile::Zeile Zeile;
+};
+const TFarbeintrag FARBEINTRÄGE[Farbzeile::Mit_Werksfarbe] = {
+    {"FarbeText", Farbzeile::Stationstext},       {"FarbeKleinste", Farbzeile::Unter_Schwelle1},
+    {"Farbezweite", Farbzeile::Schwelle1_Bis_2},  {"FarbeDritte", Farbzeile::Schwelle2_Bis_3},
+    {"FarbeGrößte", Farbzeile::Ab_Schwelle3},     {"FarbeLG", Farbzeile::Landgrenzen},
+    {"FarbeSG", Farbzeile::Seegrenzen},           {"FarbeRiv", Farbzeile::Flüsse},
+    {"FarbeBWS", Farbzeile::Wasserstraßen},       {"FarbeKüste", Farbzeile::Küste},
+    {"FarbeStädte", Farbzeile::Städte},           {"FarbeUngestoert", Farbzeile::Ungestört},
+    {"FarbeGestoert", Farbzeile::Gestört},        {"FarbeVersorgungsgebiet", Farbzeile::Regionen}};
+
+// Palette buttons 45 to 50 and BenFarben's F45 to F50 show the user colours.
+constexpr int ERSTER_BENUTZERKNOPF = 45;
+int Benutzerzeile(int knopf) { return Farbzeile::Benutzerfarbe_Erste + (knopf - ERSTER_BENUTZERKNOPF); }
 
 }  // namespace
 
@@ -105,9 +119,9 @@ QColor Palettenfarbe(int knopf) {
 FarbEF::FarbEF() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     Fenster_Einrichten(this, "FarbEF", 13305, 6270);
     auto* g = new QGridLayout(this);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < Farbzeile::Mit_Werksfarbe; ++i) {
         Label[i] = Control<QLabel>(this, QStringLiteral("Label%1").arg(i + 1));
-        Farbfeld[i] = Control<QLineEdit>(this, QString::fromUtf8(SWATCHES[i]));
+        Farbfeld[i] = Control<QLineEdit>(this, QString::fromUtf8(FARBEINTRÄGE[i].Farbfeld));
         Farbfeld[i]->setReadOnly(true);
         Farbfeld[i]->setFocusPolicy(Qt::NoFocus);
         Farbfeld[i]->setFixedWidth(60);
@@ -116,7 +130,7 @@ FarbEF::FarbEF() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
         g->addWidget(Label[i], reihe, spalte);
         g->addWidget(Farbfeld[i], reihe, spalte + 1);
         g->addWidget(Command[i], reihe, spalte + 2);
-        connect(Command[i], &QPushButton::clicked, this, [this, i] { Item_Click(i); });
+        connect(Command[i], &QPushButton::clicked, this, [this, i] { Item_Click(FARBEINTRÄGE[i].Zeile); });
     }
     Command15 = Control<QPushButton>(this, QStringLiteral("Command15"));
     FarbZB = Control<QPushButton>(this, QStringLiteral("FarbZB"));
@@ -127,7 +141,7 @@ FarbEF::FarbEF() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     Aktivierung_Anmelden(this, [this] { Form_Activate(); });
 
     setWindowTitle(Text(96));
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < Farbzeile::Mit_Werksfarbe; ++i) {
         Command[i]->setText(Text(217));
         Label[i]->setText(Text(219 + i));
     }
@@ -138,9 +152,9 @@ FarbEF::FarbEF() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
 void FarbEF::Form_Activate() {
     // the map's pointer handling rests while the dialog is up
     Anzeigezustand.Anzeige_Fertig = 0;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < Farbzeile::Mit_Werksfarbe; ++i) {
         QPalette p = Farbfeld[i]->palette();
-        p.setColor(QPalette::Base, Zeilenfarbe(i));
+        p.setColor(QPalette::Base, Zeilenfarbe(FARBEINTRÄGE[i].Zeile));
         Farbfeld[i]->setPalette(p);
     }
 }
@@ -187,7 +201,7 @@ FarbPal::FarbPal() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     Label2 = Control<QLabel>(this, QStringLiteral("Label2"));
     l->addWidget(Label2);
     auto* benutzer = new QHBoxLayout;
-    for (int k = 45; k <= 50; ++k) benutzer->addWidget(Command[k - 1]);
+    for (int k = ERSTER_BENUTZERKNOPF; k <= 50; ++k) benutzer->addWidget(Command[k - 1]);
     l->addLayout(benutzer);
     l->addStretch();
     auto* knöpfe = new QHBoxLayout;
@@ -213,20 +227,20 @@ FarbPal::FarbPal() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
 
 void FarbPal::Form_Activate() {
     for (int k = 1; k <= 44; ++k) Knopf_Färben(Command[k - 1], Palettenfarbe(k));
-    for (int k = 45; k <= 50; ++k) Knopf_Färben(Command[k - 1], Zeilenfarbe(k - 30));
+    for (int k = ERSTER_BENUTZERKNOPF; k <= 50; ++k) Knopf_Färben(Command[k - 1], Zeilenfarbe(Benutzerzeile(k)));
 }
 
 void FarbPal::Farbe_Click(int knopf) {
     auto& e = Programmeinstellungen;
     uint8_t* ziel = e.Farbtabelle[e.Farbziel];
-    if (knopf <= 44) {
+    if (knopf < ERSTER_BENUTZERKNOPF) {
         const QColor c = Palettenfarbe(knopf);
         ziel[0] = static_cast<uint8_t>(c.red());
         ziel[1] = static_cast<uint8_t>(c.green());
         ziel[2] = static_cast<uint8_t>(c.blue());
     } else {
         // a copy of the user colour as it is now, not a reference to its row
-        for (int k = 0; k < 3; ++k) ziel[k] = e.Farbtabelle[knopf - 30][k];
+        for (int k = 0; k < 3; ++k) ziel[k] = e.Farbtabelle[Benutzerzeile(knopf)][k];
     }
     Voreinstellungen_Speichern();
     hide();
@@ -258,10 +272,10 @@ BenFarben::BenFarben() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
     auto* mitte = new QHBoxLayout;
     auto* knopfspalte = new QVBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        F[i] = Control<QPushButton>(this, QStringLiteral("F%1").arg(45 + i));
+        F[i] = Control<QPushButton>(this, QStringLiteral("F%1").arg(ERSTER_BENUTZERKNOPF + i));
         F[i]->setFixedSize(Twips_Zu_Pixel(1200), Twips_Zu_Pixel(480));
         knopfspalte->addWidget(F[i]);
-        connect(F[i], &QPushButton::clicked, this, [this, i] { F_Click(15 + i); });
+        connect(F[i], &QPushButton::clicked, this, [this, i] { F_Click(Farbzeile::Benutzerfarbe_Erste + i); });
     }
     knopfspalte->addStretch();
     mitte->addLayout(knopfspalte);
@@ -291,7 +305,7 @@ BenFarben::BenFarben() : QWidget(nullptr, OHNE_SYSTEMMENÜ) {
         Zurück_Zu(farbPal);
     });
 
-    for (int i = 0; i < 6; ++i) Knopf_Färben(F[i], Zeilenfarbe(15 + i));
+    for (int i = 0; i < 6; ++i) Knopf_Färben(F[i], Zeilenfarbe(Farbzeile::Benutzerfarbe_Erste + i));
     setWindowTitle(Text(235));
     Label1->setText(Text(237));
     Command1->setText(Text(218));
@@ -312,8 +326,8 @@ void BenFarben::F_Click(int zeile) {
 
 void BenFarben::Scroll_Change(int komponente) {
     const int zeile = Programmeinstellungen.Benutzerfarbe_Zeile;
-    if (zeile < 15 || zeile > 20) return;  // no user colour chosen yet
-    Knopf_Färben(F[zeile - 15], QColor(255 - VScrollrot->value(), 255 - VScrollgrün->value(), 255 - VScrollblau->value()));
+    if (zeile < Farbzeile::Benutzerfarbe_Erste || zeile > Farbzeile::Benutzerfarbe_Letzte) return;  // no user colour chosen yet
+    Knopf_Färben(F[zeile - Farbzeile::Benutzerfarbe_Erste], QColor(255 - VScrollrot->value(), 255 - VScrollgrün->value(), 255 - VScrollblau->value()));
     QScrollBar* leisten[3] = {VScrollrot, VScrollgrün, VScrollblau};
     Programmeinstellungen.Farbtabelle[zeile][komponente] = static_cast<uint8_t>(255 - leisten[komponente]->value());
 }
