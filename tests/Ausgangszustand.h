@@ -11,7 +11,7 @@
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 #include <QApplication>

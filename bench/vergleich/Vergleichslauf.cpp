@@ -33,7 +33,7 @@
 #include "run/Zeilenrechner.h"
 #include "run/ui/Einzellauf.h"
 #include "startup/Bildschirmmaße.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Sprachtexte.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

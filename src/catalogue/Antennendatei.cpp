@@ -16,8 +16,8 @@
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 std::string Katalogwert_Text(float wert) {
     if (!std::isfinite(wert) || wert == 0) return "0";

@@ -5,7 +5,7 @@
 #include "catalogue/Funkstellenkatalog.h"
 #include "input/Formularfüllung.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "catalogue/Katalogname.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

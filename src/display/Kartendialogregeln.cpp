@@ -3,8 +3,8 @@
 #include "engine/Modelle.h"
 #include "input/Eingabeprüfung.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 TZahlenfeldänderung Zahlenfeld_Ändern(const std::string& text) {
     TZahlenfeldänderung r;

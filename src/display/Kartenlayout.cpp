@@ -2,7 +2,7 @@
 
 #include "engine/Modelle.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cmath>
 

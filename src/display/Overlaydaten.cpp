@@ -5,7 +5,7 @@
 #include "platform/Items.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 #include <algorithm>
 #include <cmath>

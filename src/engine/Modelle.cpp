@@ -4,7 +4,7 @@
 
 #include "engine/RiFu.h"
 #include "engine/Tervoldmodell.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

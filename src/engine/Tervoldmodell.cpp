@@ -3,8 +3,8 @@
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Pfadprofil.h"
 #include "platform/Meldungen.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "input/Eingabeprüfung.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/Modelle.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Ordner.h"
+#include "common/Helfer.h"
+#include "platform/Ordner.h"
 
 void Vorgabe_Setzen(std::string& text, std::string_view vorgabe) {
     if (text.empty()) text = vorgabe;

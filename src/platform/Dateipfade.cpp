@@ -1,7 +1,7 @@
 #include "platform/Dateipfade.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -10,8 +10,8 @@
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

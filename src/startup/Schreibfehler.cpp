@@ -3,7 +3,7 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

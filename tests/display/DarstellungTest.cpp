@@ -9,7 +9,7 @@
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 #include "startup/ui/Farbdialoge.h"
 
 #include "Kartenfenster_Umgebung.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Koordinatentexte.h"
+#include "common/Koordinatentexte.h"
 #include "startup/ui/Farbdialoge.h"
 #include "../Warten.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Meldungen.h"
 #include "display/Kartenmenüs.h"
 #include "engine/Ausbreitungskurven.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 
 #include <QApplication>

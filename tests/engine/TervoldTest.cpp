@@ -2,7 +2,7 @@
 #include "engine/Pfadprofil.h"
 #include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -30,9 +30,9 @@
 #include "input/Letzte_Eingabe.h"
 #include "input/Stationswerte.h"
 #include "platform/Meldungen.h"
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "../Testumgebung.h"
 #include "platform/Dateipfade.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/ui/Argumentdatei.h"
 #include "startup/ui/Programmstart.h"
 

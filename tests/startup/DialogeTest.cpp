@@ -12,7 +12,7 @@
 #include "Arbeitsordner.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"

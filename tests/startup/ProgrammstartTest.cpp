@@ -14,7 +14,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Meldungsfenster.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/ui/PfadEinstell.h"
 #include "startup/ui/Programmstart.h"
 

@@ -22,7 +22,7 @@
 #include "catalogue/ui/B2Sel.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace fs = std::filesystem;
 

@@ -19,8 +19,8 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

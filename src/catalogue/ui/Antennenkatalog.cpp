@@ -19,8 +19,8 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 namespace fs = std::filesystem;
 

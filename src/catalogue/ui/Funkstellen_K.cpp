@@ -14,7 +14,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -16,8 +16,8 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "run/Mehrfachlauf.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 #include <QAction>
 #include <QApplication>

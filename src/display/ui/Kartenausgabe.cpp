@@ -25,7 +25,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "display/Schutzabstand.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 // designed size

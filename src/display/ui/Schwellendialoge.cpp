@@ -11,7 +11,7 @@
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QColor>
 #include <QTimer>

@@ -11,7 +11,7 @@
 #include "platform/Zahlen.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "input/Eingabeprüfung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 // designed size of the dialog

@@ -29,7 +29,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "input/Eingabelayout.h"
 #include "input/Letzte_Eingabe.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "input/Stationsübernahme.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "run/Durchgangskontext.h"
 #include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "run/ui/Fortschritt.h"
 #include "run/ui/Jpeg.h"
 #include "run/ui/Durchgangskette.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <algorithm>
 #include <chrono>

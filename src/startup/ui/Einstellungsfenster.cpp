@@ -12,7 +12,7 @@
 #include "platform/ui/Fenstereinstiege.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 namespace {
