@@ -81,6 +81,14 @@ TDiagrammzeilen Diagrammzeilen(const std::string& art, const std::string& hcm_co
     return z;
 }
 
+TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname) {
+    TDiagrammzeilen z = Diagrammzeilen(art, hcm_code, katalogname);
+    // the pass panel names the coded and the catalogue pattern as the input form's options do
+    if (art == "HCM") z.Titel = Sprachtexte[45];
+    if (art == "CAT") z.Titel = Sprachtexte[46];
+    return z;
+}
+
 void Mittelposition(int16_t& x, int16_t& y) {
     const auto& b = Bildschirmmaße;
     x = CInt((b.Bild_Rechts - b.Bild_Links) / 2.0);

@@ -6,7 +6,6 @@
 
 #include "engine/Profil.h"
 #include "platform/Zahlen.h"
-#include "display/Kartenlayout.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
@@ -178,11 +177,3 @@ int16_t Störungsschritt() { return Gesamtschritt(Störungszelle); }
 
 std::string Maximumbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_sum_values." + endung; }
 std::string Störungsbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_interfere_values." + endung; }
-
-TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname) {
-    TDiagrammzeilen z = Diagrammzeilen(art, hcm_code, katalogname);
-    // the pass panel names the coded and the catalogue pattern as the input form's options do
-    if (art == "HCM") z.Titel = Sprachtexte[45];
-    if (art == "CAT") z.Titel = Sprachtexte[46];
-    return z;
-}

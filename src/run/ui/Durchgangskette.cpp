@@ -7,7 +7,6 @@
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
-#include "display/Kartenlayout.h"
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fenstereinstiege.h"
 #include "run/Mehrfachlauf.h"
