@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"

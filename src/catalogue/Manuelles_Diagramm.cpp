@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "catalogue/Antennendatei.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "common/Records.h"

@@ -1,7 +1,7 @@
 #include "input/Stationswerte.h"
 
 #include "catalogue/Antennendatei.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "engine/HCM_Antennen.h"
 #include "engine/Modelle.h"
 #include "platform/Items.h"

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <random>
 
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "display/ui/Berichtsdokument.h"
 #include "display/ui/FunkProg.h"
 #include "display/ui/Kartendialoge.h"

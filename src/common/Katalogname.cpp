@@ -1,4 +1,4 @@
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 
 bool Katalogname_Zulässig(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return false;
