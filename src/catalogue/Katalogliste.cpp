@@ -4,6 +4,7 @@
 
 #include "catalogue/Funkstellenkatalog.h"
 #include "input/Formularfüllung.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "common/Records.h"
 

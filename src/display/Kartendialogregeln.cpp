@@ -1,7 +1,8 @@
 #include "display/Kartendialogregeln.h"
 
 #include "engine/Modelle.h"
-#include "input/Eingabeprüfung.h"
+#include "common/Helfer.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "common/Helfer.h"
 #include "common/Records.h"

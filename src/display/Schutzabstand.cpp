@@ -1,7 +1,8 @@
 #include "display/Schutzabstand.h"
 
 #include "platform/Zahlen.h"
-#include "input/Eingabeprüfung.h"
+#include "common/Helfer.h"
+#include "platform/Textdatei.h"
 #include "common/Helfer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "input/Eingabeprüfung.h"
 
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "common/Helfer.h"
 #include "common/Records.h"
@@ -85,24 +86,6 @@ bool Ist_Breite(Feld f, const Prüfkontext& k) {
 const char* const Einheiten[] = {"mW", "pW", "W", "kW", "MW", "dBm", "dBW", "dBkW"};
 
 }  // namespace
-
-size_t Zeichenzahl(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string Zeichen_Links(const std::string& text, size_t n) {
-    size_t gezählt = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (gezählt == n) return text.substr(0, i);
-            ++gezählt;
-        }
-    }
-    return text;
-}
 
 Prüfkontext Aktueller_Prüfkontext() {
     Prüfkontext k;

@@ -72,7 +72,3 @@ std::string Schwelle_Umrechnen(const std::string& text, const TModell& nach);
 
 // The text of a message box from language texts, lines joined by CR LF (-1 an empty line).
 std::string Meldungstext(const std::vector<int>& texte);
-
-// Characters of a UTF-8 text, and its first n characters.
-size_t Zeichenzahl(const std::string& text);
-std::string Zeichen_Links(const std::string& text, size_t n);

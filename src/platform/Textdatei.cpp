@@ -341,3 +341,21 @@ int Ergebnisdatei_Öffnen(const std::string& pfad, bool schreiben) {
 }
 
 void Ergebnisdatei_Entfernen(const std::string& pfad) { ::unlink(pfad.c_str()); }
+
+size_t Zeichenzahl(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Zeichen_Links(const std::string& text, size_t n) {
+    size_t gezählt = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (gezählt == n) return text.substr(0, i);
+            ++gezählt;
+        }
+    }
+    return text;
+}

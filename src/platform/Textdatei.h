@@ -16,6 +16,9 @@ std::string Utf8_Zu_Cp1252(std::string_view utf8);
 // The same into `ziel`, which keeps its room (nothing is taken from the heap once it has enough).
 void Utf8_Zu_Cp1252(std::string_view utf8, std::string& ziel);
 bool Ist_Utf8(std::string_view bytes);
+// Characters of a UTF-8 text, and its first n characters.
+size_t Zeichenzahl(const std::string& text);
+std::string Zeichen_Links(const std::string& text, size_t n);
 // True when the text is valid UTF-8 and Windows-1252 has a character for each of its characters.
 bool In_Cp1252_Darstellbar(std::string_view utf8);
 // The bytes of a text file of the program: Windows-1252 when it holds the whole text and its

@@ -14,6 +14,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "input/Eingabeprüfung.h"
+#include "platform/Textdatei.h"
 #include "common/Records.h"
 #include "input/Stationswerte.h"
 #include "startup/Voreinstellungen.h"

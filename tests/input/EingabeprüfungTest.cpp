@@ -1,6 +1,7 @@
 // The box checks and the layout tables as functions, without windows.
 #include "input/Eingabelayout.h"
 #include "input/Eingabeprüfung.h"
+#include "platform/Textdatei.h"
 
 #include <gtest/gtest.h>
 
