@@ -51,24 +51,6 @@ std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl) {
     return text;
 }
 
-std::string Antennenkatalog_Pfad(const std::string& name) {
-    if (!Katalogname_Zulässig(name)) return {};
-    const std::string ordner = Im_Arbeitsordner("Antenna_data");
-    const std::string genau = ordner + "/" + name + ".dat";
-    std::error_code ec;
-    if (std::filesystem::exists(genau, ec)) return genau;
-    // the catalogue lists "*.dat" with the ending in any case
-    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-        const std::string datei = it->path().filename().string();
-        if (datei.size() == name.size() + 4 && datei.compare(0, name.size(), name) == 0) {
-            std::string endung = datei.substr(name.size());
-            for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (endung == ".dat") return ordner + "/" + datei;
-        }
-    }
-    return genau;
-}
-
 Neuanlage Katalogdatei_Anlegen(const std::string& pfad, std::string_view inhalt) {
     if (pfad.empty()) return Neuanlage::Fehler;
     const size_t schnitt = pfad.rfind('/');

@@ -1,6 +1,5 @@
 #include "input/Stationswerte.h"
 
-#include "catalogue/Antennendatei.h"
 #include "common/Katalogname.h"
 #include "engine/HCM_Antennen.h"
 #include "engine/Modelle.h"
