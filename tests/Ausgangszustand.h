@@ -10,7 +10,7 @@
 #include "platform/Meldungen.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 

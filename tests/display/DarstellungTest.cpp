@@ -8,7 +8,9 @@
 #include "display/Overlaydaten.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "common/Helfer.h"
 #include "startup/ui/Farbdialoge.h"
 

@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "Arbeitsordner.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
 #include "common/Records.h"
 #include "startup/Voreinstellungen.h"

@@ -11,7 +11,8 @@
 #include <set>
 
 #include "Arbeitsordner.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Meldungsfenster.h"
 #include "common/Records.h"

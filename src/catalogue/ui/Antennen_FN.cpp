@@ -23,6 +23,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "common/Records.h"
+#include "catalogue/ui/Katalogeinstiege.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Aufnahme.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "common/Helfer.h"
 #include "common/Records.h"

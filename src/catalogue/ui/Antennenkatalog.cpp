@@ -18,7 +18,8 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Katalogeinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 #include "platform/Ordner.h"
 #include "common/Records.h"
 

@@ -5,7 +5,7 @@
 #include "display/ui/Kleindialog.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "common/Records.h"
 

@@ -10,6 +10,7 @@
 #include "display/Kartenzeichnung.h"
 #include "display/Overlaydaten.h"
 #include "common/Records.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -9,7 +9,7 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "common/Records.h"
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "display/Gitternetz.h"
 #include "common/Records.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QLabel>
 

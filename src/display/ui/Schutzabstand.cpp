@@ -10,7 +10,8 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "display/Schutzabstand.h"
 #include "common/Records.h"
 

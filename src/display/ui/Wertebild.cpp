@@ -2,7 +2,8 @@
 
 #include "display/Wertebildklassen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Stationslauf.h"
 #include "common/Records.h"
 

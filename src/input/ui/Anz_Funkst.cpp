@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Steuerereignisse.h"

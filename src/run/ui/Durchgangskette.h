@@ -6,7 +6,6 @@
 // display; exactly one of the three timers is enabled from the set-up to the end of the chain.
 #pragma once
 
-#include "platform/ui/Fenstereinstiege.h"
 
 // Start of the pass of the next station (Aktuelle_Funkstelle + 1) on Timer1.
 void Nächste_Funkstelle();
@@ -16,4 +15,4 @@ void Maximum_Starten();
 void Störung_Starten();
 
 // The tick handlers Maximum_Takt and Störung_Takt, and the legends of the interference and the
-// value classes, are entry points: platform/ui/Fenstereinstiege.h.
+// value classes, are entry points: run/ui/Laufeinstiege.h and display/ui/Karteneinstiege.h.

@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "common/Records.h"

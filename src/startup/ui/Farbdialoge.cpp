@@ -11,7 +11,8 @@
 
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "common/Records.h"
 #include "startup/Voreinstellungen.h"

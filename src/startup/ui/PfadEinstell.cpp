@@ -18,6 +18,7 @@
 #include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
 #include "common/Records.h"
+#include "startup/ui/Starteinstiege.h"
 
 namespace {
 

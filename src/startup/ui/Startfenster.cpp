@@ -1,5 +1,5 @@
 // The start window: shown while the program loads, then hidden (never closed).
-#include "platform/ui/Fenstereinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
