@@ -1,4 +1,5 @@
 #include "engine/Modelle.h"
+#include "run/Stationslauf.h"
 
 #include <cmath>
 
