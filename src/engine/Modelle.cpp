@@ -1,5 +1,4 @@
 #include "engine/Modelle.h"
-#include "run/Stationslauf.h"
 
 #include <cmath>
 
