@@ -1,8 +1,8 @@
 // The entry points the catalogues offer the other windows: the antenna and station catalogues and
 // the file picker.
-// Each is implemented by the window's own file. A window of a subsystem above this one includes this
-// header, never the window's own; one below reaches them only through the interface it is given
-// (run/ui/Kartenanschluss.h, display/ui/Anzeigeanschluss.h, input/ui/Eingabeanschluss.h).
+// Each is implemented by the window's own file. A window of a subsystem above the catalogues
+// includes this header, never the window's own; the input form below them reaches these only
+// through input/ui/Eingabeanschluss.h.
 #pragma once
 
 #include <cstdint>

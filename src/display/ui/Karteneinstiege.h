@@ -1,7 +1,7 @@
 // The entry points the map window offers the other windows and the passes.
-// Each is implemented by the window's own file. A window of a subsystem above this one includes this
-// header, never the window's own; one below reaches them only through the interface it is given
-// (run/ui/Kartenanschluss.h, display/ui/Anzeigeanschluss.h, input/ui/Eingabeanschluss.h).
+// Each is implemented by the window's own file. A window of a subsystem above the map window
+// includes this header, never the window's own; the passes below it reach these only through
+// run/ui/Kartenanschluss.h.
 #pragma once
 
 #include <cstdint>

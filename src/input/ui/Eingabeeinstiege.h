@@ -1,8 +1,8 @@
 // The entry points the station input offers the other windows: the station-count dialog and the
 // input form.
-// Each is implemented by the window's own file. A window of a subsystem above this one includes this
-// header, never the window's own; one below reaches them only through the interface it is given
-// (run/ui/Kartenanschluss.h, display/ui/Anzeigeanschluss.h, input/ui/Eingabeanschluss.h).
+// Each is implemented by the window's own file. A window of a subsystem above the input includes
+// this header, never the window's own; the map window below it reaches these only through
+// display/ui/Anzeigeanschluss.h.
 #pragma once
 
 #include <cstdint>

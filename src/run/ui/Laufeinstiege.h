@@ -1,8 +1,7 @@
 // The entry points of the runs: starting one, its timer ticks, and the painting and picture saving
 // of its passes.
-// Each is implemented by the window's own file. A window of a subsystem above this one includes this
-// header, never the window's own; one below reaches them only through the interface it is given
-// (run/ui/Kartenanschluss.h, display/ui/Anzeigeanschluss.h, input/ui/Eingabeanschluss.h).
+// Each is implemented by the window's own file; the windows of the subsystems above the runs
+// include this header, never the window's own.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 // The entry points the start-up offers the other windows: the start window and the settings,
 // folder and colour dialogs.
-// Each is implemented by the window's own file. A window of a subsystem above this one includes this
-// header, never the window's own; one below reaches them only through the interface it is given
-// (run/ui/Kartenanschluss.h, display/ui/Anzeigeanschluss.h, input/ui/Eingabeanschluss.h).
+// Each is implemented by the window's own file. The start-up is the top: the windows below reach
+// these only through the interfaces they are given (display/ui/Anzeigeanschluss.h,
+// input/ui/Eingabeanschluss.h), which startup/ui/Fensterverbindung.h fills in.
 #pragma once
 
 class QWidget;
