@@ -23,7 +23,7 @@
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/Zeilenrechner.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

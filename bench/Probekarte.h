@@ -13,7 +13,7 @@
 #include "engine/Ausbreitungskurven.h"
 #include "platform/ui/Bildschirm.h"
 #include "startup/Bildschirmmaße.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Sprachtexte.h"
 
 // What the program reads and measures at its start before a map can be laid out: the language

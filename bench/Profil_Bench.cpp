@@ -5,8 +5,8 @@
 #include "engine/Geländeraster.h"
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 #include <cstdio>
 #include <cstdlib>

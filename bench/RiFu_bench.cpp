@@ -9,7 +9,7 @@
 
 #include "engine/Pfadprofil.h"
 #include "engine/RiFu.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/Ausbreitungskurven.h"
 #include "engine/Pfadprofil.h"
 #include "engine/Tervoldmodell.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <cstdint>

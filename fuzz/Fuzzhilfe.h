@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace fuzz {
 

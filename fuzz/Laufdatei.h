@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Fuzzhilfe.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "engine/Geländekachel.h"
 #include "input/Eingabeprüfung.h"
 #include "input/Stationswerte.h"

@@ -6,7 +6,7 @@
 // they were.
 #include "Fuzzhilfe.h"
 #include "catalogue/Anlage2B.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 

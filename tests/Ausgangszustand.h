@@ -10,8 +10,8 @@
 #include "platform/Meldungen.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "platform/ui/Fenstereinstiege.h"
-#include "startup/Records.h"
+#include "display/ui/Karteneinstiege.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // A fresh folder of its own below /tmp, removed with everything in it when the object goes.
 class Testordner {

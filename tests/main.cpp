@@ -5,6 +5,7 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Qt_Texte.h"
 #include "platform/ui/Steuerereignisse.h"
+#include "startup/ui/Fensterverbindung.h"
 #include "Ausgangszustand.h"
 
 // One application object for every test; windows are created on the offscreen platform with a
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUOR_SOURCE_DIR "/tests/fixtures/screen-1024x768.json");
     QApplication app(argc, argv);
     // as the program's start does
+    Fenster_Verbinden();
     Qt_Texte_Laden();
     Beschriftungen_Schlicht();
     Knopfbedienung_Einrichten();

@@ -29,12 +29,14 @@
 #include "engine/Ausbreitungskurven.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Zeilenrechner.h"
 #include "run/ui/Einzellauf.h"
 #include "startup/Bildschirmmaße.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Sprachtexte.h"
+#include "startup/ui/Fensterverbindung.h"
 
 namespace {
 
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "THREADS must be at least 1\n");
         return 2;
     }
+    Fenster_Verbinden();
     if (!Programmstart_Vorbereiten(QUOR_SOURCE_DIR "/data/Language.dat")) return 1;
     Rechenfäden_Festlegen(fäden);
     bool alle = true;

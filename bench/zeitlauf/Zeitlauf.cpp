@@ -46,12 +46,14 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Zeilenrechner.h"
 #include "run/ui/Einzellauf.h"
 #include "startup/Bildschirmmaße.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Sprachtexte.h"
+#include "startup/ui/Fensterverbindung.h"
 
 namespace {
 
@@ -227,6 +229,7 @@ int main(int argc, char** argv) {
     }
 
     Meldungsrekorder meldungen;
+    Fenster_Verbinden();
     if (!Programmstart_Vorbereiten(QUOR_SOURCE_DIR "/data/Language.dat")) return 1;
     const auto& b = Bildschirmmaße;
     const double zellen = schritt == 1 ? (b.Bildbreite + 1.0) * (b.Bildhöhe + 1.0)

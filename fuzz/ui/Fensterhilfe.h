@@ -9,6 +9,7 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Bildschirmmaße.h"
+#include "startup/ui/Fensterverbindung.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // never destroyed: the windows live to the end of the process, and Qt's own statics go first
     new QApplication(anzahl, argumente);
     // as the program's start does
+    Fenster_Verbinden();
     Schriften_Einrichten();
     Beschriftungen_Schlicht();
     Knopfbedienung_Einrichten();

@@ -6,7 +6,7 @@
 #include "display/Kartenmenüs.h"
 #include "display/ui/FunkProg.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 
 namespace fuzz {
 

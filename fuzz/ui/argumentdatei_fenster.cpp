@@ -7,7 +7,9 @@
 #include "Fensterhilfe.h"
 #include "Laufdatei.h"
 #include "display/ui/FunkProg.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "startup/Argumentdatei.h"
 #include "startup/ui/Argumentdatei.h"
 

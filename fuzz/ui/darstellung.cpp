@@ -12,8 +12,8 @@
 #include "display/ui/FunkProg.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
-#include "startup/Helfer.h"
+#include "display/ui/Karteneinstiege.h"
+#include "common/Helfer.h"
 
 namespace {
 

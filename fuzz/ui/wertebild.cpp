@@ -6,6 +6,7 @@
 #include "Kartenfenster.h"
 #include "display/Kartenlayout.h"
 #include "display/ui/Darstellung.h"
+#include "display/ui/Karteneinstiege.h"
 
 namespace {
 

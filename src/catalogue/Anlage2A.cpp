@@ -9,7 +9,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 std::string Anlage2A_Feld(const std::string& satz, int von, int bis) {
     const size_t a = static_cast<size_t>(von - 1);

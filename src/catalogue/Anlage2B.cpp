@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "catalogue/Anlagekoordinaten.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "engine/Modelle.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"

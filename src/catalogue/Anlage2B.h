@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/Eingabeformular.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // A file of more lines is not read.
 inline constexpr size_t ANLAGE2B_HÖCHSTE_ZEILENZAHL = 32766;

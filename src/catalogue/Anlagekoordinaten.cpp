@@ -3,7 +3,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

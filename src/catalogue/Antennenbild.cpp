@@ -8,7 +8,7 @@
 #include "platform/Items.h"
 #include "platform/Systemfehler.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 namespace {
 

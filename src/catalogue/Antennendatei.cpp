@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <limits>
 
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 std::string Katalogwert_Text(float wert) {
     if (!std::isfinite(wert) || wert == 0) return "0";
@@ -45,24 +45,6 @@ std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl) {
         text += "\r\n";
     }
     return text;
-}
-
-std::string Antennenkatalog_Pfad(const std::string& name) {
-    if (!Katalogname_Zulässig(name)) return {};
-    const std::string ordner = Im_Arbeitsordner("Antenna_data");
-    const std::string genau = ordner + "/" + name + ".dat";
-    std::error_code ec;
-    if (std::filesystem::exists(genau, ec)) return genau;
-    // the catalogue lists "*.dat" with the ending in any case
-    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-        const std::string datei = it->path().filename().string();
-        if (datei.size() == name.size() + 4 && datei.compare(0, name.size(), name) == 0) {
-            std::string endung = datei.substr(name.size());
-            for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (endung == ".dat") return ordner + "/" + datei;
-        }
-    }
-    return genau;
 }
 
 void Diagramm_Auf_Zehntelgrad(const std::array<float, 360>& grad, std::array<float, 3600>& zehntel) {

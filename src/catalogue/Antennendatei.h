@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Katalogname.h"  // Antennenkatalog_Pfad
+
 // The file the import reads; the file picker sets it before it calls Antennendatei_Einlesen.
 inline std::string Antennendatei_Pfad;
 // Where the import and the manual entry hand the names of new catalogue entries (the list of the
@@ -21,10 +23,6 @@ std::string Katalogwert_Text(float wert);
 // The whole text of a catalogue file: the values from index 0 upwards, each line ended by CR LF.
 std::string Antennenkatalogdatei_Text(const float* werte, size_t anzahl = 3600);
 
-// The path of catalogue entry `name` in the current folder's Antenna_data: <name>.dat, or the file
-// of that name whose ending ".dat" is written in other case; empty when the name cannot be a file
-// name there.
-std::string Antennenkatalog_Pfad(const std::string& name);
 
 // Reads the antenna pattern file at Antennendatei_Pfad, resamples both planes to 0.1° and writes
 // <base>Hor.dat and <base>Ver.dat into Antenna_data (base: the antenna name, "_", the frequency

@@ -14,9 +14,9 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "startup/Dateizahlen.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "common/Dateizahlen.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 const std::array<Satzfeld, 33> FUNKSTELLENSATZ_FELDER = {
     nullptr,

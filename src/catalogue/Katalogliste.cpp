@@ -4,9 +4,10 @@
 
 #include "catalogue/Funkstellenkatalog.h"
 #include "input/Formularfüllung.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

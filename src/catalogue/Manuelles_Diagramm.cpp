@@ -4,11 +4,11 @@
 #include <system_error>
 
 #include "catalogue/Antennendatei.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "display/Gitternetz.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,11 +1,12 @@
 #include "display/Kartendialogregeln.h"
 
 #include "engine/Modelle.h"
-#include "input/Eingabeprüfung.h"
+#include "common/Helfer.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 TZahlenfeldänderung Zahlenfeld_Ändern(const std::string& text) {
     TZahlenfeldänderung r;

@@ -2,7 +2,7 @@
 
 #include "engine/Modelle.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cmath>
 
@@ -82,6 +82,14 @@ TDiagrammzeilen Diagrammzeilen(const std::string& art, const std::string& hcm_co
     } else if (art == "CAT") {
         z = {true, Sprachtexte[122], true, true, katalogname, true};
     }
+    return z;
+}
+
+TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname) {
+    TDiagrammzeilen z = Diagrammzeilen(art, hcm_code, katalogname);
+    // the pass panel names the coded and the catalogue pattern as the input form's options do
+    if (art == "HCM") z.Titel = Sprachtexte[45];
+    if (art == "CAT") z.Titel = Sprachtexte[46];
     return z;
 }
 

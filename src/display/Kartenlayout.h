@@ -51,6 +51,11 @@ struct TDiagrammzeilen {
 };
 TDiagrammzeilen Diagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname);
 
+// The rows of one antenna plane in the side panel of a station pass (the panel that the start of
+// each further station's pass fills): as the map window's panel, but the type titles of a coded
+// and a catalogue pattern are the input form's option captions (texts 45 and 46).
+TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname);
+
 // Station in the centre of the map: half the rectangle's width and height, halves to even.
 void Mittelposition(int16_t& x, int16_t& y);
 // A click at window pixel (x, y): true and the station pixel when it lies strictly inside the

@@ -2,8 +2,8 @@
 
 #include "platform/Zahlen.h"
 #include "display/Overlaydaten.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <limits>

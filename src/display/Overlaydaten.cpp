@@ -6,7 +6,7 @@
 #include "platform/Textdatei.h"
 #include "platform/Utf8.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 #include <algorithm>
 #include <cmath>

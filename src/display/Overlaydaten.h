@@ -3,7 +3,7 @@
 // north and east positive) to the caller, which maps and draws them.
 #pragma once
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cstdint>
 #include <functional>

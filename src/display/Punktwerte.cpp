@@ -3,9 +3,9 @@
 #include "engine/Profil.h"
 #include "engine/Modelle.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 #include <algorithm>
 

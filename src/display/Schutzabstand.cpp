@@ -2,8 +2,7 @@
 
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
-#include "input/Eingabeprüfung.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 namespace {
 constexpr size_t HÖCHSTENS_ZEICHEN = 5;

@@ -3,7 +3,7 @@
 #include "run/Ergebnisdateien.h"
 #include "run/Mehrfachlauf.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 int16_t Ansichtsklasse(int16_t p, int16_t spalte, int16_t zeile) {
     if (p >= 0 && p < MAX_FUNKSTELLEN) {

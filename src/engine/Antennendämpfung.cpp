@@ -5,7 +5,7 @@
 #include "engine/HCM_Antennen.h"
 #include "engine/Pfadprofil.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 namespace {
 

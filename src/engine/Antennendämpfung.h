@@ -2,7 +2,7 @@
 // path profile, from its horizontal and vertical patterns ("ND", "HCM" or "CAT").
 #pragma once
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // The entered texts of station i that the attenuation needs, as numbers. A pass takes them once,
 // not at every cell.

@@ -2,7 +2,7 @@
 
 #include "engine/Geländekachel.h"
 #include "platform/Dateipfade.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <exception>

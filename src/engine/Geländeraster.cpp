@@ -5,8 +5,8 @@
 #include "platform/Dateipfade.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 #include <cmath>
 

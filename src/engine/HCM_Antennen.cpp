@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/Modelle.h"
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/Geländeraster.h"
 #include "engine/Pfadprofil.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 #include <algorithm>
 #include <cmath>

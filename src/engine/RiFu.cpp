@@ -7,8 +7,8 @@
 
 #include "engine/Pfadprofil.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/Tervoldmodell.h"
 
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,9 +1,10 @@
 #include "input/Eingabeprüfung.h"
 
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

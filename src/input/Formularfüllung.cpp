@@ -5,7 +5,7 @@
 
 #include "engine/Modelle.h"
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 Stationstexte Stationstexte_Von(int i) {
     const auto& f = Funkstelle;

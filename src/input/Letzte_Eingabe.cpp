@@ -12,8 +12,8 @@
 #include "platform/Zahlen.h"
 #include "input/Eingabeprüfung.h"
 #include "input/Formularfüllung.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 std::array<std::string*, 32> Eingabesatz_Felder(int i) {
     auto& f = Funkstelle;

@@ -1,13 +1,12 @@
 #include "input/Stationswerte.h"
 
-#include "catalogue/Antennendatei.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "engine/HCM_Antennen.h"
 #include "engine/Modelle.h"
 #include "platform/Items.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
-#include "startup/Ordner.h"
+#include "common/Helfer.h"
+#include "platform/Ordner.h"
 
 void Vorgabe_Setzen(std::string& text, std::string_view vorgabe) {
     if (text.empty()) text = vorgabe;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // ---------------------------------------------------------------- defaults of empty texts
 namespace Vorgabe {

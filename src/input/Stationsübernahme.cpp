@@ -9,7 +9,7 @@
 #include "platform/Zahlen.h"
 #include "input/Eingabeprüfung.h"
 #include "input/Letzte_Eingabe.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "input/Stationswerte.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Modelle.h"
 #include "platform/Zahlen.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 bool Pegel_Umrechnen(double frequenz, double pegel, bool leistung, TUmrechnung& ergebnis) {
     ergebnis = {};

@@ -1,7 +1,7 @@
 #include "platform/Dateipfade.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "platform/Sprachtabelle.h"
 
 #include <algorithm>
 #include <filesystem>

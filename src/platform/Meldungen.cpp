@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "startup/Records.h"
+#include "platform/Sprachtabelle.h"
 
 namespace {
 

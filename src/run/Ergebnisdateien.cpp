@@ -12,8 +12,8 @@
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 namespace {
 

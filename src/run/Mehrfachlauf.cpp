@@ -6,12 +6,11 @@
 
 #include "engine/Profil.h"
 #include "platform/Zahlen.h"
-#include "display/Kartenlayout.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 
@@ -161,11 +160,3 @@ void Störungszelle(const TZellort& ort, TZellergebnis& z) {
 
 std::string Maximumbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_sum_values." + endung; }
 std::string Störungsbild_Datei(const char* endung) { return Pfade.Ergebnispfad + "/QUOR_interfere_values." + endung; }
-
-TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname) {
-    TDiagrammzeilen z = Diagrammzeilen(art, hcm_code, katalogname);
-    // the pass panel names the coded and the catalogue pattern as the input form's options do
-    if (art == "HCM") z.Titel = Sprachtexte[45];
-    if (art == "CAT") z.Titel = Sprachtexte[46];
-    return z;
-}

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "display/Kartenlayout.h"
 #include "run/Durchgangskontext.h"
 
 // Frame of a several-station run: the smallest box around stations 0 .. Anzahl_Funkstellen - 1,
@@ -55,8 +54,3 @@ void Störungszelle(const TZellort& ort, TZellergebnis& z);
 // given extension ("BMP" or "JPG").
 std::string Maximumbild_Datei(const char* endung);
 std::string Störungsbild_Datei(const char* endung);
-
-// The rows of one antenna plane in the side panel of a station pass (the panel that the start of
-// each further station's pass fills): as the map window's panel, but the type titles of a coded
-// and a catalogue pattern are the input form's option captions (texts 45 and 46).
-TDiagrammzeilen Laufdiagrammzeilen(const std::string& art, const std::string& hcm_code, const std::string& katalogname);

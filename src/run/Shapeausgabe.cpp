@@ -15,9 +15,9 @@
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
 #include "run/Shapeausgabe.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

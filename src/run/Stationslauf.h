@@ -76,7 +76,7 @@ void Zellwert_Rechnen(double breite, double länge);
 void Modellfehler_Melden();
 
 // Overlay switches after a finished run, by the side length S in km, as the overlay group table
-// gives them (Overlaygruppen in startup/Records.h).
+// gives them (Overlaygruppen in common/Records.h).
 void Anzeigeoptionen_Vorgeben(double seitenlänge);
 
 // Picture path of the pass of station p in the results folder with the given extension

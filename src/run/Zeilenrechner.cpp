@@ -17,7 +17,7 @@
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // ---------------------------------------------------------------- context and walk
 

@@ -15,7 +15,8 @@
 #include "platform/Zahlen.h"
 #include "platform/Utf8.h"
 #include "input/Eingabeprüfung.h"
-#include "startup/Records.h"
+#include "platform/Textdatei.h"
+#include "common/Records.h"
 #include "input/Stationswerte.h"
 #include "startup/Voreinstellungen.h"
 

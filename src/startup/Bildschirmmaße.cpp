@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 void Schriftgrößen_Wählen(int m, int16_t& schrift, int16_t& schrift_groß) {
     struct Stufe { int ab; int16_t schrift, groß; };

@@ -2,8 +2,8 @@
 
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 #include "startup/Schreibfehler.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 bool Datei_Schreiben_Melden(const std::string& pfad, const ItemSchreiber& inhalt, const std::string& name) {
     bool angelegt = false;

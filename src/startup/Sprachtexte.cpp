@@ -1,7 +1,7 @@
 #include "startup/Sprachtexte.h"
 
 #include "platform/Textdatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 bool Sprachtexte_Lesen(const std::string& pfad) {
     for (auto& t : Sprachtexte) t.clear();

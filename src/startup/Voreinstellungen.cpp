@@ -4,9 +4,9 @@
 
 #include "platform/Items.h"
 #include "platform/Meldungen.h"
-#include "startup/Dateizahlen.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "common/Dateizahlen.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 #include "startup/Schreibfehler.h"
 
 const uint8_t Werksfarben[Farbzeile::Mit_Werksfarbe][3] = {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 // Reads Quor.ini; when it cannot be opened or read to its end: message, then Werkseinstellungen.
 void Voreinstellungen_Lesen();

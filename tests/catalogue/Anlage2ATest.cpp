@@ -7,7 +7,7 @@
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2A.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "../platform/Testdateien.h"
 #include "catalogue/Anlage2B.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

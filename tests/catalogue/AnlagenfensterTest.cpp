@@ -32,7 +32,10 @@
 #include "display/ui/FunkProg.h"
 #include "input/Formularfüllung.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Katalogeinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 
 namespace fs = std::filesystem;
 

@@ -37,7 +37,7 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 #include "../Fensterecke.h"
 #include "../Warten.h"
 

@@ -31,9 +31,11 @@
 #include "display/ui/FunkProg.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Katalogeinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace fs = std::filesystem;
 

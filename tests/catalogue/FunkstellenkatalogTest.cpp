@@ -23,7 +23,7 @@
 #include "catalogue/Katalogliste.h"
 #include "platform/Textdatei.h"
 #include "input/Stationswerte.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "../Testumgebung.h"
 #include "catalogue/Katalogliste.h"
 #include "input/Eingabeformular.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

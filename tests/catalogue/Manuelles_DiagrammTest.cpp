@@ -9,7 +9,7 @@
 #include "../Dateigrenze.h"
 #include "../startup/Arbeitsordner.h"
 #include "catalogue/Antennendatei.h"
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "catalogue/Manuelles_Diagramm.h"
 #include "platform/Meldungen.h"
 

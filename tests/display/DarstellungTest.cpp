@@ -9,8 +9,10 @@
 #include "display/Overlaydaten.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
-#include "startup/Helfer.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
+#include "common/Helfer.h"
 #include "startup/ui/Farbdialoge.h"
 
 #include "Kartenfenster_Umgebung.h"

@@ -1,6 +1,7 @@
 // The map window on a 1024 x 768 screen: layout, panel, legend, scale, menus, placement, leaving.
 #include "display/ui/FunkProg.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "run/Ergebnisdateien.h"

@@ -3,6 +3,7 @@
 #include "platform/ui/Bildfeld.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QLabel>
 

@@ -10,6 +10,7 @@
 #include "../Ordnerinhalt.h"
 #include "../Pdfseite.h"
 #include "../Testzahlen.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <zip.h>
 

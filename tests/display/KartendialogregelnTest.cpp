@@ -4,7 +4,7 @@
 #include "../Testumgebung.h"
 #include "display/Kartendialogregeln.h"
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

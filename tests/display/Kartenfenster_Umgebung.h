@@ -7,11 +7,12 @@
 #include "display/ui/Kartendialoge.h"
 #include "display/ui/Kartenausgabe.h"
 #include "display/ui/Kartenhilfe.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
 #include "display/Kartenmenüs.h"
 #include "engine/Ausbreitungskurven.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 
 #include <QApplication>

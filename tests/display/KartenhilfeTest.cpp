@@ -4,6 +4,7 @@
 #include "platform/ui/Fensteraktivierung.h"
 
 #include "Kartenfenster_Umgebung.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // What the side panel, legend and scale show and where the station is placed, without a window.
 #include "display/Kartenlayout.h"
-#include "startup/Koordinatentexte.h"
+#include "common/Koordinatentexte.h"
 
 #include "Kartenfenster_Umgebung.h"
 

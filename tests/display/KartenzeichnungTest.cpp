@@ -3,7 +3,7 @@
 
 #include "display/Kartenzeichnung.h"
 #include "display/Overlaydaten.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

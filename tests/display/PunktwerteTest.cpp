@@ -4,7 +4,7 @@
 #include "display/Wertebildklassen.h"
 
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

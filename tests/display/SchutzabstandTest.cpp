@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "../Warten.h"
+#include "display/ui/Karteneinstiege.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/Pfadprofil.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (the Grosser Feldberg in the Taunus): the converted 6" x 3" tile read back with the program's
 // single-point height, at the source's own sample positions.
 #include "engine/Geländehöhe.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include "../Testumgebung.h"
 

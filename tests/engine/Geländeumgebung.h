@@ -6,7 +6,7 @@
 #include "engine/Geländeraster.h"
 #include "Kachelhelfer.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

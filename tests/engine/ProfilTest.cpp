@@ -3,7 +3,7 @@
 
 #include "engine/Pfadprofil.h"
 #include "engine/Profil.h"
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 #include <cmath>
 #include <numbers>

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/Pfadprofil.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/Tervoldmodell.h"
 #include "platform/Meldungen.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "input/ui/Anz_Funkst.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "input/ui/Eingabe.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 #include "../Warten.h"
 

@@ -18,7 +18,7 @@
 #include "catalogue/ui/Antennen_FN.h"
 #include "input/ui/Hilfefenster.h"
 #include "input/ui/SP_FST.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Katalogeinstiege.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"
 #include "input/Eingabelayout.h"

@@ -18,7 +18,7 @@
 #include "platform/Meldungen.h"
 #include "input/Eingabeformular.h"
 #include "input/Letzte_Eingabe.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "input/Stationsübernahme.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "input/Stationswerte.h"
 #include "platform/Zahlen.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../startup/Arbeitsordner.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "input/Stationswerte.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "input/Stationswerte.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 namespace fs = std::filesystem;

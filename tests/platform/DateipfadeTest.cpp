@@ -1,7 +1,7 @@
 #include "../Testumgebung.h"
 #include "platform/Dateipfade.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 

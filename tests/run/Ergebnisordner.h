@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 
 class Ergebnisordner : public ::testing::Test {

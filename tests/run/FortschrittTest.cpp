@@ -2,7 +2,7 @@
 #include "run/ui/Fortschritt.h"
 
 #include "engine/Geländeraster.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ergebnisordner.h"
+#include "run/ui/Laufeinstiege.h"
 
 namespace {
 

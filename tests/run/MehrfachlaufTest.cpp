@@ -7,6 +7,7 @@
 
 #include "engine/Pfadprofil.h"
 #include "run/Ergebnisdateien.h"
+#include "display/Kartenlayout.h"
 #include "display/Schutzabstand.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"

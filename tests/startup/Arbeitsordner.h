@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "../Testumgebung.h"
 
 // A fresh temporary folder that is the current folder for the lifetime of the object.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/Bildschirmmaße.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <ostream>
 #include <string>

@@ -10,9 +10,10 @@
 #include <QTest>
 
 #include "Arbeitsordner.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 #include "startup/ui/Einstellungsfenster.h"
 #include "startup/ui/PfadEinstell.h"

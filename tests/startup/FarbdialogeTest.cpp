@@ -4,7 +4,7 @@
 #include "startup/Voreinstellungen.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "display/ui/FunkProg.h"
 

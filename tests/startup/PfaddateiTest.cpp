@@ -4,9 +4,9 @@
 
 #include "Arbeitsordner.h"
 #include "platform/Meldungen.h"
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace fs = std::filesystem;
 

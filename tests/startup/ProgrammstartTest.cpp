@@ -11,10 +11,11 @@
 #include <set>
 
 #include "Arbeitsordner.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Meldungsfenster.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/ui/PfadEinstell.h"
 #include "startup/ui/Programmstart.h"
 

@@ -5,7 +5,7 @@
 
 #include "Arbeitsordner.h"
 #include "platform/Meldungen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 #include "../Ordnerinhalt.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/Dateiauswahl.h"
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 
 namespace {
 // the valid records in the order of the list's lines

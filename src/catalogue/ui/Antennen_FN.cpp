@@ -22,7 +22,8 @@
 #include "catalogue/ui/B2Sel.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
+#include "catalogue/ui/Katalogeinstiege.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "catalogue/ui/Katalogeinstiege.h"
 
 class QComboBox;
 class QLabel;

@@ -17,10 +17,10 @@
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Aufnahme.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

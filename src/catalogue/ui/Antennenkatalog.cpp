@@ -18,9 +18,10 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
-#include "startup/Ordner.h"
-#include "startup/Records.h"
+#include "catalogue/ui/Katalogeinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "platform/Ordner.h"
+#include "common/Records.h"
 
 namespace fs = std::filesystem;
 

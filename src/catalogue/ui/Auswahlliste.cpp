@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

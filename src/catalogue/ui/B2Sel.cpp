@@ -3,7 +3,7 @@
 #include "catalogue/Anlage2B.h"
 #include "catalogue/Dateiauswahl.h"
 #include "platform/Meldungen.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 
 namespace {
 std::vector<std::string>& Angeboten() {

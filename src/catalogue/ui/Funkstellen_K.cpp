@@ -13,8 +13,9 @@
 #include "input/Eingabeformular.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
-#include "startup/Records.h"
+#include "catalogue/ui/Katalogeinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "common/Records.h"
 
 namespace {
 

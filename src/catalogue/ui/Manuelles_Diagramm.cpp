@@ -13,8 +13,8 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Helfer.h"
-#include "startup/Records.h"
+#include "common/Helfer.h"
+#include "common/Records.h"
 
 namespace {
 

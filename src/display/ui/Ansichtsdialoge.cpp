@@ -5,9 +5,9 @@
 #include "display/ui/Kleindialog.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 class QCheckBox;
 class QLabel;

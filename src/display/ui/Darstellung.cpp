@@ -9,7 +9,8 @@
 #include "display/Kartenmenüs.h"
 #include "display/Kartenzeichnung.h"
 #include "display/Overlaydaten.h"
-#include "startup/Records.h"
+#include "common/Records.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

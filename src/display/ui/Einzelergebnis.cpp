@@ -9,9 +9,9 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -13,11 +13,13 @@
 #include "display/Kartenlayout.h"
 #include "display/Kartenmenüs.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Anzeigeanschluss.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "run/Mehrfachlauf.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 #include <QAction>
 #include <QApplication>
@@ -543,7 +545,7 @@ void FunkProg::Darst_Click() {
         Meldung(Wertebild_Fehlt_Text(pfad));
 }
 
-void FunkProg::Farben_Click() { FarbEF_Zeigen(); }
+void FunkProg::Farben_Click() { Anzeigeanschluss.FarbEF_Zeigen(); }
 void FunkProg::Schwellen_Click() { Neue_Schwellen_Zeigen(); }
 void FunkProg::VKrei_Click() { RadiusE_Zeigen(); }
 void FunkProg::FPHelp_Click() { FuProH_Zeigen(); }
@@ -554,12 +556,12 @@ void FunkProg::EineNeu_Click() {
     // the window is unloaded now: only shared state and other windows from here on
     Laufparameter.Aktuelle_Funkstelle = 0;
     Laufparameter.Anzahl_Funkstellen = 1;
-    Eingabe_Zeigen();
+    Anzeigeanschluss.Eingabe_Zeigen();
 }
 
 void FunkProg::Mehr_Click() {
     Anzeige_Verlassen();
-    Anz_Funkst_Zeigen();
+    Anzeigeanschluss.Anz_Funkst_Zeigen();
 }
 
 // ---------------------------------------------------------------- loading and leaving
@@ -600,9 +602,9 @@ void Anzeige_Verlassen() {
     Kartendialoge_Verbergen();
     Kartenausgabe_Verbergen();
     Kartenhilfe_Verbergen();
-    Farbdialoge_Verbergen();
+    Anzeigeanschluss.Farbdialoge_Verbergen();
     FunkProg_Entladen();
-    Eingabe_Felder_Leeren();
+    Anzeigeanschluss.Eingabe_Felder_Leeren();
 }
 
 namespace {

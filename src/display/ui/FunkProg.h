@@ -15,7 +15,6 @@
 #include <string>
 
 #include "display/Kartenlayout.h"
-#include "platform/ui/Fenstereinstiege.h"
 
 class Bildfeld;
 class QAction;
@@ -115,4 +114,4 @@ private:
 // The loaded map window; loads it when it is not loaded.
 FunkProg* FunkProg_Fenster();
 // FunkProg_Geladen, FunkProg_Zeigen, FunkProg_Entladen and Anzeige_Verlassen: see
-// platform/ui/Fenstereinstiege.h.
+// display/ui/Karteneinstiege.h.

@@ -3,7 +3,8 @@
 #include "display/ui/FunkProg.h"
 #include "platform/ui/Bildfeld.h"
 #include "display/Gitternetz.h"
-#include "startup/Records.h"
+#include "common/Records.h"
+#include "display/ui/Karteneinstiege.h"
 
 #include <QLabel>
 

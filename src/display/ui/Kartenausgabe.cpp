@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <random>
 
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 #include "display/ui/Berichtsdokument.h"
 #include "display/ui/FunkProg.h"
 #include "display/ui/Kartendialoge.h"
@@ -22,10 +22,11 @@
 #include "platform/ui/Aufnahme.h"
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

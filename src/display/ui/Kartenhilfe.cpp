@@ -14,7 +14,7 @@
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Hilfetexte.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "display/ui/Kleindialog.h"
 
 #include "display/ui/Kartendialoge.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

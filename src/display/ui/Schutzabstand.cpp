@@ -10,9 +10,10 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "display/Schutzabstand.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 // designed size

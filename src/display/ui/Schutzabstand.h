@@ -21,6 +21,5 @@ public:
     void SCH_W_Click();
 };
 
-#include "platform/ui/Fenstereinstiege.h"
 // The dialog (loaded on first use).
 Schutzabstand& Schutzabstand_Fenster();

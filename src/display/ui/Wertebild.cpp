@@ -2,9 +2,10 @@
 
 #include "display/Wertebildklassen.h"
 #include "platform/ui/Bildfeld.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Stationslauf.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QColor>
 #include <QTimer>

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "platform/ui/Steuerereignisse.h"
 #include "input/Eingabeprüfung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 // designed size of the dialog

@@ -17,9 +17,11 @@
 #include <cmath>
 #include <utility>
 
-#include "catalogue/Funkstellenkatalog.h"
 #include "engine/Modelle.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeanschluss.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "run/ui/Laufeinstiege.h"
 #include "input/ui/Hilfefenster.h"
 #include "input/ui/SP_FST.h"
 #include "input/ui/Stationsübernahme.h"
@@ -29,7 +31,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "input/Eingabelayout.h"
 #include "input/Letzte_Eingabe.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "input/Stationsübernahme.h"
 
 namespace {
@@ -629,7 +631,7 @@ void Zeigen(std::initializer_list<QWidget*> w, bool sichtbar) {
     for (QWidget* x : w) x->setVisible(sichtbar);
 }
 void Antennenkatalog_Öffnen() {
-    if (Eingabesteuerung.Katalogauswahl_Aus == NEIN) Antennenkatalog_Zeigen();
+    if (Eingabesteuerung.Katalogauswahl_Aus == NEIN) Eingabeanschluss.Antennenkatalog_Zeigen();
 }
 }  // namespace
 
@@ -716,7 +718,7 @@ void Eingabe::InFuStB_Click() {
         Fokus_Setzen(Fst_Name);
         return;
     }
-    Funkstelle_In_Katalog();
+    Eingabeanschluss.Funkstelle_In_Katalog();
     hide();
     Weitergehen();
 }
@@ -767,19 +769,19 @@ void Eingabe::Nächste_Funkstelle() {
 }
 
 void Eingabe::FuStKB_Click() {
-    if (Funkstellenkatalog.Katalog_Anzahl != 0)
-        Funkstellen_K_Zeigen();
+    if (Eingabeanschluss.Katalog_Anzahl() != 0)
+        Eingabeanschluss.Funkstellen_K_Zeigen();
     else
         Meldung(Sprachtexte[264]);
 }
 
 void Eingabe::Abbruch_Click() { Programm_Sofort_Beenden(); }
 void Eingabe::EingabeDateiBeenden_Click() { Programm_Sofort_Beenden(); }
-void Eingabe::HCM2A_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Anlage2A); }
-void Eingabe::HCM2B_Click() { Antennen_FN_Zeigen(Dateiauswahl_Modus::Anlage2B); }
-void Eingabe::KooFest_Click() { Einstellungen_Zeigen(); }
-void Eingabe::AnzPix_Click() { AnzeigePixels_Zeigen(); }
-void Eingabe::PfadS_Click() { PfadEinstell_Zeigen(); }
+void Eingabe::HCM2A_Click() { Eingabeanschluss.Anlage2A_Wählen(); }
+void Eingabe::HCM2B_Click() { Eingabeanschluss.Anlage2B_Wählen(); }
+void Eingabe::KooFest_Click() { Eingabeanschluss.Einstellungen_Zeigen(); }
+void Eingabe::AnzPix_Click() { Eingabeanschluss.AnzeigePixels_Zeigen(); }
+void Eingabe::PfadS_Click() { Eingabeanschluss.PfadEinstell_Zeigen(); }
 void Eingabe::Hilfe_Click() { HelpE_Zeigen(); }
 void Eingabe::Hilfe_Prg_Click() { Hilfe_Argument_Zeigen(); }
 void Eingabe::Umrechnungen_Click() { SP_FST_Zeigen(this); }

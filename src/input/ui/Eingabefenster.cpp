@@ -1,4 +1,5 @@
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
 
 #include <cstdio>
 #include <cstdlib>

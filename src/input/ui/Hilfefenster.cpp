@@ -17,7 +17,7 @@
 #include "platform/ui/Fensteraktivierung.h"
 #include "platform/ui/Hilfetexte.h"
 #include "platform/ui/Steuerereignisse.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

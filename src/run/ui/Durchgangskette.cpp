@@ -7,17 +7,16 @@
 #include "platform/Meldungen.h"
 #include "platform/Zahlen.h"
 #include "run/Ergebnisdateien.h"
-#include "display/Kartenlayout.h"
-#include "display/Kartenmenüs.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "run/ui/Kartenanschluss.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Mehrfachlauf.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/Durchgangskontext.h"
 #include "run/ui/Einzellauf.h"
 #include "run/ui/SenderPBer.h"
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 namespace {
 
@@ -30,15 +29,15 @@ void Ereignisse_Abarbeiten() { QCoreApplication::processEvents(QEventLoop::Exclu
 
 // The steps the strongest-value and the interference pass start with.
 void Gesamtdurchgang_Starten(int titel, int16_t ansicht, Shapelauf lauf, Durchgangsart art, int timer) {
-    if (!FunkProg_Geladen()) return;
-    Kartenmenüs_Lauf_Beginnt();
+    if (!Kartenanschluss.FunkProg_Geladen()) return;
+    Kartenanschluss.Kartenmenüs_Lauf_Beginnt();
     Laufzeiger_Setzen();
-    Gesamttafel_Zeigen(titel);
+    Kartenanschluss.Gesamttafel_Zeigen(titel);
     Durchgang_Vorbereiten();
     Laufparameter.Aktuelle_Funkstelle = ansicht;
     Durchgangskontext = Durchgangskontext_Bilden(art);
     Shapedatei_Anlegen(lauf);
-    Kartentimer(timer)->start();
+    Kartenanschluss.Kartentimer(timer)->start();
 }
 
 void Maximum_Beenden() {
@@ -47,15 +46,15 @@ void Maximum_Beenden() {
     // the side length holds the map width now
     Anzeigeoptionen_Vorgeben(Zahlwert(Laufparameter.Seitenlänge_Text));
     Anzeigezustand.Ergebnis_Fertig = JA;
-    Kartenmenüs_Lauf_Beendet();
-    Kartenmenü_Setzen(Kartenmenü::Bilderwahl, true);
-    Darstellung_Aufbauen();
+    Kartenanschluss.Kartenmenüs_Lauf_Beendet();
+    Kartenanschluss.Bilderwahl_Freigeben();
+    Kartenanschluss.Darstellung_Aufbauen();
 }
 
 void Störung_Beenden() {
     Shapedatei_Schließen();
     Durchgangsbild_Ablegen(Störungsbild_Datei("BMP"), Störungsbild_Datei("JPG"));
-    Wertelegende_Zeigen();
+    Kartenanschluss.Wertelegende_Zeigen();
     Maximum_Starten();
 }
 
@@ -64,30 +63,30 @@ void Störung_Beenden() {
 void Mehrfachberechnung_Starten() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     const int16_t n = Laufparameter.Anzahl_Funkstellen;
-    Kartenmenüs_Lauf_Beginnt();
+    Kartenanschluss.Kartenmenüs_Lauf_Beginnt();
 
     // as in the one-station set-up: refused before any file is made
     if (!Modell_Bekannt(Laufparameter.Modellname)) {
         Meldung(Sprachtexte[145]);
-        Karte_Programmende();
+        Kartenanschluss.Karte_Programmende();
         return;
     }
     // one layer per station; with many stations on a large screen this is hundreds of MB
     if (!Ergebnisraster_Anlegen(n)) {
         Meldung(Sprachtexte[453]);
-        Kartenmenüs_Lauf_Beendet();
+        Kartenanschluss.Kartenmenüs_Lauf_Beendet();
         return;
     }
-    Kartenmenü_Setzen(Kartenmenü::Farben, false);
+    Kartenanschluss.Farbmenü_Sperren();
 
     if (!Mehrfachgebiet_Berechnen(Zahlwert(Laufparameter.Seitenlänge_Text))) {
         Meldung(Sprachtexte[471] + "\n" + Sprachtexte[472] + "\n" + Sprachtexte[453]);
-        Karte_Programmende();
+        Kartenanschluss.Karte_Programmende();
         return;
     }
     // The side length is now the width of the area, no longer the margin the window was
     // activated with: the scale follows it at once, not only at the next activation.
-    if (FunkProg_Geladen()) Karte_Maßstab_Zeichnen();
+    if (Kartenanschluss.FunkProg_Geladen()) Kartenanschluss.Karte_Maßstab_Zeichnen();
     // as in the one-station set-up: no result of an earlier run stays beside this run's
     Laufergebnisse_Entfernen();
     Eckdatei_Schreiben(true);
@@ -109,20 +108,20 @@ void Mehrfachberechnung_Starten() {
     Laufzeiger_Setzen();
     Stationslauf_Beginnen();
     Kartenbild_Vorbereiten();
-    Kartentimer(1)->start();
+    Kartenanschluss.Kartentimer(1)->start();
 }
 
 void Nächste_Funkstelle() {
-    if (!FunkProg_Geladen()) return;
+    if (!Kartenanschluss.FunkProg_Geladen()) return;
     const int16_t p = static_cast<int16_t>(Laufparameter.Aktuelle_Funkstelle + 1);
     Laufparameter.Aktuelle_Funkstelle = p;
     Wertedatei.Öffnen(true, p);
     Laufzeiger_Setzen();
-    Stationstafel_Zeigen(p);
+    Kartenanschluss.Stationstafel_Zeigen(p);
     Durchgang_Vorbereiten();
     Shapedatei_Anlegen(Shapelauf::Station, p);
     Stationslauf_Beginnen();
-    Kartentimer(1)->start();
+    Kartenanschluss.Kartentimer(1)->start();
 }
 
 void Maximum_Starten() { Gesamtdurchgang_Starten(387, -1, Shapelauf::Stärkster_Wert, Durchgangsart::Stärkster_Wert, 2); }

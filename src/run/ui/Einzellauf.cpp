@@ -9,15 +9,15 @@
 #include "platform/Zahlen.h"
 #include "platform/ui/Bildfeld.h"
 #include "run/Ergebnisdateien.h"
-#include "display/Kartenmenüs.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "run/ui/Kartenanschluss.h"
+#include "run/ui/Laufeinstiege.h"
 #include "run/Shapeausgabe.h"
 #include "run/Stationslauf.h"
 #include "run/Zeilenrechner.h"
 #include "run/ui/Fortschritt.h"
 #include "run/ui/Jpeg.h"
 #include "run/ui/Durchgangskette.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,12 +40,12 @@ void Durchgang_Beenden() {
     if (n < 2) {
         Anzeigeoptionen_Vorgeben(Zahlwert(Laufparameter.Seitenlänge_Text));
         Anzeigezustand.Ergebnis_Fertig = JA;
-        Kartenmenüs_Lauf_Beendet();
-        Darstellung_Aufbauen();
+        Kartenanschluss.Kartenmenüs_Lauf_Beendet();
+        Kartenanschluss.Darstellung_Aufbauen();
     } else if (p + 1 < n) {
         Nächste_Funkstelle();
     } else if (Laufparameter.Gleiche_Frequenz == JA) {
-        Störungslegende_Zeigen();
+        Kartenanschluss.Störungslegende_Zeigen();
         Störung_Starten();
     } else {
         Maximum_Starten();
@@ -55,8 +55,8 @@ void Durchgang_Beenden() {
 }  // namespace
 
 bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
-    if (!FunkProg_Geladen()) return false;
-    if (!Kartenbild()->Bild_Speichern(QString::fromStdString(bmp))) {
+    if (!Kartenanschluss.FunkProg_Geladen()) return false;
+    if (!Kartenanschluss.Kartenbild()->Bild_Speichern(QString::fromStdString(bmp))) {
         Meldung(Bild_Meldung());
         return false;
     }
@@ -65,15 +65,15 @@ bool Durchgangsbild_Ablegen(const std::string& bmp, const std::string& jpg) {
 }
 
 void Durchgang_Vorbereiten() {
-    Kartenbild()->Cls();
-    Kartenfläche()->AutoRedraw_Setzen(false);
-    Kartenmenüs_Ergebnis_Sperren();
+    Kartenanschluss.Kartenbild()->Cls();
+    Kartenanschluss.Kartenfläche()->AutoRedraw_Setzen(false);
+    Kartenanschluss.Kartenmenüs_Ergebnis_Sperren();
     Anzeigezustand.Anzeige_Fertig = NEIN;
 }
 
 void Kartenbild_Vorbereiten() {
     const auto& b = Bildschirmmaße;
-    Bildfeld* bild = Kartenbild();
+    Bildfeld* bild = Kartenanschluss.Kartenbild();
     bild->setGeometry(b.Bild_Links + 1, b.Bild_Oben + 1, b.Bildbreite - 1, b.Bildhöhe - 1);
     bild->Bildgröße_Festlegen(b.Bildbreite - 1, b.Bildhöhe - 1);
     bild->AutoRedraw_Setzen(true);
@@ -82,12 +82,12 @@ void Kartenbild_Vorbereiten() {
 }
 
 bool Gitter_Und_Gelände_Laden() {
-    Gitternetz_Beschriften();
+    Kartenanschluss.Gitternetz_Beschriften();
     Fortschritt_Einrichten();
     int16_t fehlgeschlagen = 0;
     Geländedaten_Einlesen(fehlgeschlagen);
     if (fehlgeschlagen > 0) {
-        Kartenmenüs_Lauf_Beendet();
+        Kartenanschluss.Kartenmenüs_Lauf_Beendet();
         return false;
     }
     return true;
@@ -96,26 +96,26 @@ bool Gitter_Und_Gelände_Laden() {
 void Berechnung_Starten() {
     const int16_t p = Laufparameter.Aktuelle_Funkstelle;
     const double S = Zahlwert(Laufparameter.Seitenlänge_Text);
-    Kartenmenüs_Lauf_Beginnt();
+    Kartenanschluss.Kartenmenüs_Lauf_Beginnt();
 
     // An unknown model would otherwise only be found at the first cell, with the run's files
     // already half written.
     if (!Modell_Bekannt(Laufparameter.Modellname)) {
         Meldung(Sprachtexte[145]);
-        Karte_Programmende();
+        Kartenanschluss.Karte_Programmende();
         return;
     }
     if (Einzelgebiet_Zu_Groß(S)) {
         Meldung(Sprachtexte[471] + "\n" + Sprachtexte[472] + "\n" + Sprachtexte[453]);
-        Kartenmenüs_Lauf_Beendet();
+        Kartenanschluss.Kartenmenüs_Lauf_Beendet();
         return;
     }
     if (!Ergebnisraster_Anlegen(1)) {
         Meldung(Sprachtexte[453]);
-        Kartenmenüs_Lauf_Beendet();
+        Kartenanschluss.Kartenmenüs_Lauf_Beendet();
         return;
     }
-    Kartenmenü_Setzen(Kartenmenü::Farben, false);
+    Kartenanschluss.Farbmenü_Sperren();
 
     Einzelgebiet_Berechnen(p, S);
     // an earlier run's results go before the first of this run's is written: the folder never
@@ -134,7 +134,7 @@ void Berechnung_Starten() {
 
     // the empty picture is painted before the first batch; no click may start anything meanwhile
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Kartentimer(1)->start();
+    Kartenanschluss.Kartentimer(1)->start();
 }
 
 namespace {
@@ -180,20 +180,20 @@ void Durchgang_Takt(int timer, int16_t (*zellschritt)(), void (*ende)(), bool me
         fehler = "unbekannter Fehler";
     }
     Laufdateien_Schliessen();
-    if (FunkProg_Geladen()) Kartenmenüs_Lauf_Beendet();
+    if (Kartenanschluss.FunkProg_Geladen()) Kartenanschluss.Kartenmenüs_Lauf_Beendet();
     Meldung("Die Berechnung wurde wegen eines Fehlers abgebrochen: " + fehler);
 }
 
 namespace {
 
 void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool menüs_sperren) {
-    if (!FunkProg_Geladen()) return;
+    if (!Kartenanschluss.FunkProg_Geladen()) return;
     const auto beginn = std::chrono::steady_clock::now();
-    Kartentimer(timer)->stop();
+    Kartenanschluss.Kartentimer(timer)->stop();
     // the event loop's painting ran before: without this the cells below compute several times
     // slower (platform/Vektorregister.h)
     Obere_Vektorhälften_Löschen();
-    if (menüs_sperren) Kartenmenüs_Lauf_Beginnt();
+    if (menüs_sperren) Kartenanschluss.Kartenmenüs_Lauf_Beginnt();
 
     // the colour row of a cell is its class: 1 to 4 for values, 1, 11 and 12 for interference
     QColor farben[13];
@@ -201,7 +201,7 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
         const auto& c = Programmeinstellungen.Farbtabelle[k];
         farben[k] = QColor(c[0], c[1], c[2]);
     }
-    Bildfeld& bild = *Kartenbild();
+    Bildfeld& bild = *Kartenanschluss.Kartenbild();
 
     const int32_t n = Stapelgröße();
 
@@ -217,7 +217,7 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
             ende();
             return;
         }
-        Kartentimer(timer)->start();
+        Kartenanschluss.Kartentimer(timer)->start();
         return;
     }
 
@@ -243,7 +243,7 @@ void Takt_Ausführen(int timer, int16_t (*zellschritt)(), void (*ende)(), bool m
         ende();
         return;
     }
-    Kartentimer(timer)->start();
+    Kartenanschluss.Kartentimer(timer)->start();
 }
 
 }  // namespace
@@ -271,8 +271,8 @@ void Zelle_Malen(Bildfeld& bild, int x, int y, const QColor& farbe) {
 void Laufdateien_Schliessen() {
     // the workers first: nothing of the pass is committed after its files are closed
     Zeilenlauf_Beenden();
-    if (FunkProg_Geladen())
-        for (int n = 1; n <= 3; ++n) Kartentimer(n)->stop();
+    if (Kartenanschluss.FunkProg_Geladen())
+        for (int n = 1; n <= 3; ++n) Kartenanschluss.Kartentimer(n)->stop();
     Wertedatei.Schließen();
     Shapedatei_Schließen();
 }

@@ -1,5 +1,5 @@
 // The station pass on the map window: the one-station run's set-up (Berechnung_Starten, an
-// entry point of platform/ui/Fenstereinstiege.h), the tick of Timer1 that computes one batch of cells and paints their classes,
+// entry point of run/ui/Laufeinstiege.h), the tick of Timer1 that computes one batch of cells and paints their classes,
 // and the end of the pass with its pictures and the hand-on to the next pass or the display.
 // The pieces every pass shares (the tick, the painting, the picture saving, the preparation of the
 // map picture) are here too; the several-station passes use them (run/ui/Durchgangskette.h).
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/Fenstereinstiege.h"
 
 // Stationslauf_Takt, the handler of the map window's Timer1, disables the timer, computes one
 // batch (the map width over the step, about one row; more as below), and enables the timer again until the walk

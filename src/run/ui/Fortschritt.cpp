@@ -1,7 +1,7 @@
 #include "run/ui/Fortschritt.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -7,7 +7,8 @@
 
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildfeld.h"
-#include "startup/Records.h"
+#include "common/Records.h"
+#include "run/ui/Laufeinstiege.h"
 
 bool BmpToJpeg(const std::string& bmp_pfad, const std::string& jpg_pfad, int32_t qualität) {
     QImage bild;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 // designed size: 9090 x 3525 twips at 15 twips per pixel

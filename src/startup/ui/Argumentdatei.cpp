@@ -1,6 +1,8 @@
 #include "startup/ui/Argumentdatei.h"
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "startup/Argumentdatei.h"
 
 void Argumentdatei_Auswerten(const std::string& pfad) {

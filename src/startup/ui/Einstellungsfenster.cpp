@@ -9,10 +9,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 class QWidget;
 
-#include "platform/ui/Fenstereinstiege.h"
 
 QWidget* Einstellungen_Fenster();  // created (loaded) on first use
 QWidget* AnzeigePixels_Fenster();

@@ -11,9 +11,10 @@
 
 #include "platform/ui/Bildfeld.h"
 #include "platform/ui/Bildschirm.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "display/ui/Karteneinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Voreinstellungen.h"
 
 namespace {

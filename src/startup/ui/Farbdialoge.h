@@ -2,7 +2,7 @@
 // of 44 fixed and 6 user colours (a click sets the chosen item and saves the settings at once),
 // BenFarben edits the user colours with three inverted scroll bars. All three are modeless,
 // loaded on first show and only hidden afterwards. FarbEF_Zeigen and Farbdialoge_Verbergen are
-// entry points (platform/ui/Fenstereinstiege.h).
+// entry points (startup/ui/Starteinstiege.h).
 #pragma once
 
 #include <array>

@@ -15,9 +15,10 @@
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
+#include "startup/ui/Starteinstiege.h"
 
 namespace {
 

@@ -7,5 +7,4 @@ class QWidget;
 // is missing or cannot be read to its end.
 void Pfade_Lesen();
 
-#include "platform/ui/Fenstereinstiege.h"
 QWidget* PfadEinstell_Fenster();  // created (loaded) on first use

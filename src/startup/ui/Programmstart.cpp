@@ -7,7 +7,8 @@
 
 #include "display/Overlaydaten.h"
 #include "engine/Ausbreitungskurven.h"
-#include "platform/ui/Fenstereinstiege.h"
+#include "input/ui/Eingabeeinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 #include "platform/Meldungen.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Meldungsfenster.h"
@@ -15,10 +16,11 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "startup/Bildschirmmaße.h"
 #include "catalogue/Funkstellenkatalog.h"
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 #include "startup/Pfaddatei.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 #include "startup/Sprachtexte.h"
+#include "startup/ui/Fensterverbindung.h"
 #include "startup/Voreinstellungen.h"
 #include "startup/ui/Argumentdatei.h"
 #include "startup/ui/PfadEinstell.h"
@@ -98,6 +100,7 @@ int Programmstart_Ablauf(const std::string& argument) {
 
 int Programm_Starten(QApplication& app, int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Quor"));
+    Fenster_Verbinden();
     Meldungsfenster_Einrichten();
     Qt_Texte_Laden();  // without it the standard buttons keep Qt's English texts
     Schriften_Einrichten();

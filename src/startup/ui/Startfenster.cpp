@@ -1,5 +1,5 @@
 // The start window: shown while the program loads, then hidden (never closed).
-#include "platform/ui/Fenstereinstiege.h"
+#include "startup/ui/Starteinstiege.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,7 +8,7 @@
 
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Fensteraktivierung.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 namespace {
 

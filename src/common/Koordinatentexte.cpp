@@ -1,7 +1,7 @@
-#include "startup/Koordinatentexte.h"
+#include "common/Koordinatentexte.h"
 
 #include "platform/Zahlen.h"
-#include "startup/Records.h"
+#include "common/Records.h"
 
 #include <algorithm>
 #include <cmath>

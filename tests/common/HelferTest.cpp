@@ -1,4 +1,4 @@
-#include "startup/Helfer.h"
+#include "common/Helfer.h"
 
 #include <gtest/gtest.h>
 

@@ -15,3 +15,8 @@ inline const std::string KATALOGNAME_UNZULÄSSIG =
 // The path of <name><endung> inside the folder `ordner` (joined with "/"); empty when the name is
 // refused.
 std::string Katalogname_Pfad(const std::string& ordner, const std::string& name, const std::string& endung);
+
+// The path of catalogue entry `name` in the current folder's Antenna_data: <name>.dat, or the file
+// of that name whose ending ".dat" is written in other case; empty when the name cannot be a file
+// name there.
+std::string Antennenkatalog_Pfad(const std::string& name);

@@ -1,4 +1,4 @@
-#include "startup/Dateizahlen.h"
+#include "common/Dateizahlen.h"
 
 #include <string>
 

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Sprachtabelle.h"  // the language table Sprachtexte
+
 using Flag = int16_t;
 inline constexpr Flag JA = -1;
 inline constexpr Flag NEIN = 0;
-
-// ---------------------------------------------------------------- language table
-// Text n is line n + 1 of Language.dat (UTF-8 inside the program).
-inline std::array<std::string, 1001> Sprachtexte;
 
 // ---------------------------------------------------------------- folders
 struct TPfade {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "catalogue/Katalogname.h"
+#include "common/Katalogname.h"
 
 namespace {
 

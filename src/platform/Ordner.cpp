@@ -1,4 +1,4 @@
-#include "startup/Ordner.h"
+#include "platform/Ordner.h"
 
 #include <filesystem>
 #include <system_error>

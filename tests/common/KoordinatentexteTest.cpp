@@ -1,5 +1,5 @@
-#include "startup/Koordinatentexte.h"
-#include "startup/Records.h"
+#include "common/Koordinatentexte.h"
+#include "common/Records.h"
 
 #include <gtest/gtest.h>
 
