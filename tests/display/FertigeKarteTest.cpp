@@ -26,6 +26,7 @@
 #include "platform/ui/Steuerereignisse.h"
 #include "common/Koordinatentexte.h"
 #include "startup/ui/Farbdialoge.h"
+#include "../Fensterecke.h"
 #include "../Warten.h"
 
 #include <QAction>
@@ -171,7 +172,7 @@ TEST_F(Fertige_Karte, PointerShowsPositionHeightAndTheValueOfItsCell) {
     EXPECT_EQ(e.windowTitle(), "T137");
     EXPECT_FALSE(e.LabWert[1]->isVisible());
     // one station: the window's place and size by the table of the one-station case
-    EXPECT_EQ(e.geometry().top(), static_cast<int>(std::lround(0.34 * 737)));
+    EXPECT_TRUE(Steht_Bei(&e, QPoint(static_cast<int>(std::lround(0.72 * 1024)), static_cast<int>(std::lround(0.34 * 737)))));
     EXPECT_EQ(e.height(), static_cast<int>(std::lround(0.28 * 737)));
 
     // the pointer on the window outside the map hides the window; on the frame's inside it stays

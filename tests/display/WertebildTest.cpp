@@ -20,6 +20,7 @@
 #include "run/Stationslauf.h"
 #include "run/ui/Einzellauf.h"
 #include "startup/ui/Farbdialoge.h"
+#include "../Fensterecke.h"
 #include "../Warten.h"
 
 #include <QAction>
@@ -454,6 +455,30 @@ TEST_F(Neufärbung, PointerValuesOfSeveralStationsEmptyWhatTheyDoNotFill) {
     Anzeigezustand.Anzeige_Fertig = NEIN;
     ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(100, 40)));
     EXPECT_EQ(e.LabWert[3]->text(), QString::fromUtf8("22.5 dBµV/m"));
+}
+
+// The point-value window stands at 0.72 of the screen's width with its outer corner, title
+// included, and keeps that place each time it is shown again: one station at 0.34 of the usable
+// height (737 here; 0.28 of it high), several at 0.17 (0.45 high).
+TEST_F(Neufärbung, PointValueWindowKeepsItsPlaceEachTimeItIsShown) {
+    FunkProg* f = Fertige_Karte();
+    Einzelergebnis& e = Einzelergebnis_Fenster();
+    struct Fall {
+        int stationen;
+        QPoint ecke;
+        QSize größe;
+    } fälle[] = {{1, {737, 251}, {256, 206}}, {1, {737, 251}, {256, 206}}, {2, {737, 125}, {256, 332}},
+                 {1, {737, 251}, {256, 206}}};
+    int x = 31;
+    for (const Fall& fall : fälle) {
+        Laufparameter.Anzahl_Funkstellen = fall.stationen;
+        e.hide();
+        x = x == 31 ? 34 : 31;  // another cell each time
+        ASSERT_TRUE(Zeiger_Bewegen(f->PictFst, QPoint(x, 40)));
+        ASSERT_TRUE(e.isVisible());
+        EXPECT_TRUE(Steht_Bei(&e, fall.ecke)) << fall.stationen << " station(s)";
+        EXPECT_EQ(e.size(), fall.größe) << fall.stationen << " station(s)";
+    }
 }
 
 // ---------------------------------------------------------------- a run of the sample terrain

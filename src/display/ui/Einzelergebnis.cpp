@@ -62,7 +62,10 @@ Einzelergebnis::Einzelergebnis() : QWidget(nullptr, Qt::Tool) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     Kartendialog_Anmelden(this);
     const double W = Bildschirmmaße.Bildschirmbreite;
-    setGeometry(Px(0.72 * W), 0, Px(0.25 * W), 100);
+    // the outer window, title included, at its place (setGeometry would place the client area
+    // there and push the title above the screen)
+    move(Px(0.72 * W), 0);
+    resize(Px(0.25 * W), 100);
     setWindowTitle(Sprachtext(137));
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
@@ -82,7 +85,8 @@ void Einzelergebnis::Form_Activate() {
     const double H = Bildschirmmaße.Bildschirmhöhe;
     const bool mehrere = Laufparameter.Anzahl_Funkstellen >= 2;
     const double oben = mehrere ? 0.17 : 0.34, höhe = mehrere ? 0.45 : 0.28;
-    setGeometry(x(), Px(oben * H), width(), Px(höhe * H));
+    Fensterecke_Setzen(this, Px(0.72 * Bildschirmmaße.Bildschirmbreite), Px(oben * H));
+    resize(width(), Px(höhe * H));
     const double w = width(), h = height();
     struct Platz {
         QLabel* l;

@@ -313,6 +313,14 @@ void Fenster_Wieder_Zeigen(QWidget* fenster) {
     Wache().Aktivieren(fenster);
 }
 
+void Fensterecke_Setzen(QWidget* fenster, int links, int oben) {
+    // A place given to a window without a native window counts as its frame's: a hidden window
+    // that was shown before gets a new one for that.
+    if (!fenster->isVisible() && X_Verbindung())
+        if (QWindow* h = fenster->windowHandle(); h && h->handle()) h->destroy();
+    fenster->move(links, oben);
+}
+
 QWidget* Aktives_Programmfenster() { return Wache().aktiv; }
 
 bool Aktivierung_Läuft_Noch() { return Nachaktivierung_Läuft(); }

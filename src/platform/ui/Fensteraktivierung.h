@@ -29,5 +29,12 @@ void Fenster_Ohne_Aktivierung_Zeigen(QWidget* fenster);
 // asks the window system again now and then until it has).
 bool Aktivierung_Läuft_Noch();
 
+// Places a window's outer corner, frame and title included where a window manager draws them,
+// also for a window hidden after it was shown, before it is shown again. (Qt would hand the
+// manager the old client area's place for such a window and leave out the frame's border, so
+// that the window came back off by the frame, and further each time it is placed by its own
+// corner.)
+void Fensterecke_Setzen(QWidget* fenster, int links, int oben);
+
 // The program's active window as the handlers saw it (nullptr when it was hidden since).
 QWidget* Aktives_Programmfenster();

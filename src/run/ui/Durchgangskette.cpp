@@ -94,7 +94,7 @@ void Mehrfachberechnung_Starten() {
     Rasterschritte_Setzen(Zahlwert(Laufparameter.Seitenlänge_Text));
 
     SenderPBer& fortschritt = SenderPBer_Fenster();
-    fortschritt.show();
+    fortschritt.Zeigen();
     Ereignisse_Abarbeiten();
     for (int16_t i = 0; i < n && i < MAX_FUNKSTELLEN; ++i) {
         fortschritt.Label3->setText(Q(Format(i + 1, "###0")));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/ui/Fensteraktivierung.h"
 #include "common/Records.h"
 
 namespace {
@@ -40,4 +41,10 @@ SenderPBer::SenderPBer() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint
 SenderPBer& SenderPBer_Fenster() {
     static SenderPBer* fenster = new SenderPBer();
     return *fenster;
+}
+
+void SenderPBer::Zeigen() {
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    Fensterecke_Setzen(this, (schirm.width() - BREITE) / 2, (schirm.height() - HÖHE) / 2);
+    show();
 }

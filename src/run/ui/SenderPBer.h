@@ -9,6 +9,7 @@ class QLabel;
 class SenderPBer : public QWidget {
 public:
     SenderPBer();  // the load: centred on the screen, caption and texts, the number "1"
+    void Zeigen();  // shows it centred on the screen, as at its first showing
 
     QLabel *Label1, *Label2, *Label3;
 };
