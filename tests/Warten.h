@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -32,7 +33,14 @@ template <class F>
 // offscreen platform delivers it at once, an X server later (the pointer is really moved). A
 // window manager may tell the window where its frame put it only after the pointer was moved to
 // the place reckoned from the old position; the pointer is then moved again, until the deadline.
+// Qt drops a move onto the place where the pointer already stands (an earlier test may have left
+// it there), so the pointer first steps one pixel aside then.
 [[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
+    static QPoint letztes_ziel(-1, -1);
+    const QPoint ziel = w->mapToGlobal(punkt);
+    if (QCursor::pos() == ziel || letztes_ziel == ziel)
+        QTest::mouseMove(w, punkt + QPoint(punkt.x() > 0 ? -1 : 1, 0));
+    letztes_ziel = ziel;
     struct Bewegung : QObject {
         QWidget* fläche = nullptr;
         QPoint punkt;
