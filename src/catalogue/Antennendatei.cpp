@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 
 #include "common/Katalogname.h"
@@ -12,7 +11,6 @@
 #include "platform/Meldungen.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
-#include "platform/Ordner.h"
 #include "common/Records.h"
 
 std::string Katalogwert_Text(float wert) {
