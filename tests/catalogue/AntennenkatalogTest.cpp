@@ -280,7 +280,7 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     AntManuEing& e = AntManuEing_Fenster();
     ASSERT_TRUE(e.isVisible());
     EXPECT_EQ(e.LabGrad->text(), QStringLiteral("0.1 T27"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, Wartefrist_ms));
     EXPECT_EQ(QApplication::focusWidget(), e.DäEing);
     QTest::keyClicks(e.DäEing, "12,5");
     EXPECT_EQ(e.DäEing->text(), QStringLiteral("12.5"));
@@ -302,7 +302,7 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     // a glance at the catalogue window keeps what was entered
     Fenster_Zeigen(&K());
     Fenster_Zeigen(&e);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, Wartefrist_ms));
     EXPECT_EQ(e.LabGrad->text(), QStringLiteral("180.0 T27"));
     EXPECT_EQ(Manuelles_Diagramm[300], 3.0f);
     for (int i = 0; i < 6; ++i) {
@@ -312,7 +312,7 @@ TEST_F(Antennenfenster, ManuelleEingabeBisZumGespeichertenEintrag) {
     EXPECT_FALSE(e.isVisible());
     AntManFN& n = AntManFN_Fenster();
     ASSERT_TRUE(n.isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&n));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&n, Wartefrist_ms));
     EXPECT_EQ(QApplication::focusWidget(), n.AntMN);
     QTest::keyClicks(n.AntMN, "Handeingabe");
     QTest::mouseClick(n.AntManSp, Qt::LeftButton);

@@ -216,7 +216,7 @@ TEST_F(Fertige_Karte, MarkerSurvivesTheRedrawAndTheOverlayDialogDeletesAll) {
     }
     EXPECT_FALSE(f->PictFst->AutoRedraw());
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m, Wartefrist_ms));
     EXPECT_TRUE(m.TextEin->hasFocus());
     QTest::keyClicks(m.TextEin, "Turm");
     QTest::keyClick(m.TextEin, Qt::Key_Return);
@@ -426,7 +426,7 @@ TEST_F(Fertige_Karte, ServiceCircleAtTheRadiusGiven) {
     EXPECT_EQ(d.RE->selectedText(), "0.0");
     EXPECT_EQ(Anzeigezustand.Anzeige_Fertig, NEIN);
     EXPECT_TRUE(f->PictFst->AutoRedraw());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, Wartefrist_ms));
     d.RE->setFocus();
 
     // above half the side (5 km) refused as typed

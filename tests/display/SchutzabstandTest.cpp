@@ -97,7 +97,7 @@ TEST_F(SchutzabstandDialog, EnterMovesToTheButtonAndAnEmptyBoxIsRefused) {
     Schutzabstand& d = Schutzabstand_Fenster();
     d.activateWindow();
     QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, Wartefrist_ms));
     d.SchuAbst->setFocus();
     QTest::keyClick(d.SchuAbst, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), d.SCH_W);

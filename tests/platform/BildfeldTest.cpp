@@ -285,7 +285,7 @@ TEST(Bildfeld, PixelsDrawnTogetherAreRepaintedOnceAroundThem) {
     feld.Cls();
     feld.installEventFilter(&zähler);
     feld.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld, Wartefrist_ms));
     // the first paint of the shown window, and whatever was already asked for with it
     ASSERT_TRUE(Warten_Bis([&] { return !zähler.bereiche.empty(); }));
     QCoreApplication::sendPostedEvents();

@@ -2,6 +2,8 @@
 // Click, option buttons selected by code.
 #include "platform/ui/Steuerereignisse.h"
 
+#include "../Warten.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -28,7 +30,7 @@ protected:
         fenster.show();
         fenster.activateWindow();
         QApplication::setActiveWindow(&fenster);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster, Wartefrist_ms));
     }
     QWidget fenster;
     QLineEdit* box[4] = {};

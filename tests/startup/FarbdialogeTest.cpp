@@ -9,6 +9,7 @@
 #include "display/ui/FunkProg.h"
 
 #include "Arbeitsordner.h"
+#include "../Warten.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -131,7 +132,7 @@ TEST_F(Farbdialoge, FocusedColourButtonShowsItsExactColourInAFrame) {
     FarbEF_Fenster()->Command[5]->click();
     FarbPal* p = FarbPal_Fenster();
     ASSERT_TRUE(p->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p, Wartefrist_ms));
     for (int knopf : {1, 7, 20, 43, 44}) {
         QPushButton* k = p->Command[knopf - 1];
         ASSERT_EQ(k->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
@@ -151,7 +152,7 @@ TEST_F(Farbdialoge, FocusedColourButtonShowsItsExactColourInAFrame) {
     // the user colours of BenFarben likewise
     Fenster_Zeigen(BenFarben_Fenster());
     BenFarben* u = BenFarben_Fenster();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(u, Wartefrist_ms));
     const Knopfbild b = Zeichnen(u->F[0]);
     EXPECT_EQ(Fläche(b.mit), Zeile(15));
     EXPECT_NE(b.mit, b.ohne);
