@@ -11,6 +11,12 @@ namespace {
 // designed size: 9090 x 3525 twips at 15 twips per pixel
 constexpr int BREITE = 606;
 constexpr int HÖHE = 235;
+
+// the place of the window's outer corner: centred on the screen
+QPoint Mitte() {
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    return {(schirm.width() - BREITE) / 2, (schirm.height() - HÖHE) / 2};
+}
 }  // namespace
 
 SenderPBer::SenderPBer() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -18,8 +24,7 @@ SenderPBer::SenderPBer() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint
     setObjectName(QStringLiteral("SenderPBer"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(BREITE, HÖHE);
-    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-    move((schirm.width() - BREITE) / 2, (schirm.height() - HÖHE) / 2);
+    move(Mitte());
     setWindowTitle(QString::fromStdString(Sprachtexte[497]));
 
     QFont schrift(QStringLiteral("Times New Roman"));
@@ -44,7 +49,7 @@ SenderPBer& SenderPBer_Fenster() {
 }
 
 void SenderPBer::Zeigen() {
-    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-    Fensterecke_Setzen(this, (schirm.width() - BREITE) / 2, (schirm.height() - HÖHE) / 2);
+    const QPoint ecke = Mitte();
+    Fensterecke_Setzen(this, ecke.x(), ecke.y());
     show();
 }
