@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <qguiapplication_platform.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -259,6 +264,34 @@ TEST_F(Aktivierung, BenutzerWechseltZuEinemAnderenProgrammfenster) {
     a.activateWindow();  // as a click on a would do
     ASSERT_TRUE(system_a.Abwarten(vorher));
     EXPECT_EQ(zähler_a, 2);
+    EXPECT_EQ(Aktives_Programmfenster(), &a);
+}
+
+// A window manager can take a window's X window down while the program shows it (twm does, with
+// the frame of an earlier showing, when a window is hidden and shown again quickly): the window
+// comes back on a new X window and gets the focus, and its activation step does not run again.
+TEST_F(Aktivierung, FensterDessenXFensterAbgebautWirdKommtWiederUndBekommtDenFokus) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) GTEST_SKIP() << "X11 windows only";
+    auto X_Fenster_Da = [c](xcb_window_t id) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+        return r != nullptr;
+    };
+    Fenster_Zeigen(&a);
+    const auto alt = static_cast<xcb_window_t>(a.winId());
+    xcb_destroy_window(c, alt);  // as the manager would, before the window system answered
+    xcb_flush(c);
+    ASSERT_FALSE(X_Fenster_Da(alt));
+    ASSERT_TRUE(Warten_Bis([&] { return a.winId() != alt && X_Fenster_Da(static_cast<xcb_window_t>(a.winId())); }));
+    ASSERT_TRUE(Warten_Bis([&] { return a.windowHandle()->isActive() && !Aktivierung_Läuft_Noch(); }));
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> fokus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    ASSERT_TRUE(fokus);
+    EXPECT_TRUE(fokus->focus == a.winId() || fokus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) << fokus->focus;
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(zähler_a, 1);
     EXPECT_EQ(Aktives_Programmfenster(), &a);
 }
 

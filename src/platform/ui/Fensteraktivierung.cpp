@@ -92,6 +92,18 @@ void Rückzug_Abwarten(QWidget* fenster) {
     }
 }
 
+// Whether the window's X window no longer exists (a window manager can take it down with its
+// frame, see below).
+bool X_Fenster_Fehlt(QWidget* fenster) {
+    QWindow* h = fenster->windowHandle();
+    xcb_connection_t* c = X_Verbindung();
+    if (!h || !h->handle() || !c) return false;
+    X_Antwort<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId())), nullptr),
+        &std::free);
+    return !r;
+}
+
 void Nachaktivieren(QWidget* fenster);
 bool Nachaktivierung_Läuft();
 
@@ -165,6 +177,22 @@ void Beobachten(QWidget* fenster) {
     }
 }
 
+// Shows a window again on a new X window, where the window manager has taken its X window down
+// while the program shows it: a window hidden and shown again before the manager had dealt with
+// its earlier showing can go down with the frame of that showing (seen under twm). The window
+// keeps its place and what the program knows of its activation.
+void Neu_Abbilden(QWidget* fenster) {
+    auto& w = Wache();
+    const bool angefordert = w.angefordert.contains(fenster), aktiv = w.aktiv == fenster;
+    const QPoint ecke = fenster->pos();
+    fenster->hide();
+    Fensterecke_Setzen(fenster, ecke.x(), ecke.y());
+    fenster->show();
+    fenster->raise();
+    if (angefordert) w.angefordert.insert(fenster);
+    if (aktiv) w.aktiv = fenster;
+}
+
 // Sees a shown window through to being the active one. A window hidden and shown again at once
 // keeps being the window system's focus window on some platforms, so the widgets never hear of
 // the activation; on X11 the window is mapped only after show() returns (later still under a
@@ -216,6 +244,12 @@ private:
         if ((modal && modal != f) || QApplication::activePopupWidget()) return Ende();
         QWindow* h = f->windowHandle();
         if (!h) return;
+        // the window manager may have taken the X window down meanwhile
+        if (X_Fenster_Fehlt(f)) {
+            Neu_Abbilden(f);
+            angefragt_ = zeit_geholt_ = false;
+            return;
+        }
         // done when the window system has given it the focus: what the widgets think (the
         // program may have told them already) does not move the keyboard input
         if (Hat_Fokus(h)) {
@@ -262,22 +296,11 @@ void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren) {
 }
 
 namespace {
-// Whether the hidden window's X window still exists.
-bool X_Fenster_Fehlt(QWidget* fenster) {
-    QWindow* h = fenster->windowHandle();
-    xcb_connection_t* c = X_Verbindung();
-    if (fenster->isVisible() || !h || !h->handle() || !c) return false;
-    X_Antwort<xcb_get_window_attributes_reply_t> r(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId())), nullptr),
-        &std::free);
-    return !r;
-}
-
 // Maps the window once the window manager has let go of it, with a new X window where the
 // manager took the old one down with its frame (the widget stays as it is).
 void Abbilden(QWidget* fenster) {
     Rückzug_Abwarten(fenster);
-    if (X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
+    if (!fenster->isVisible() && X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
     fenster->show();
 }
 
