@@ -295,4 +295,31 @@ TEST_F(Aktivierung, FensterDessenXFensterAbgebautWirdKommtWiederUndBekommtDenFok
     EXPECT_EQ(Aktives_Programmfenster(), &a);
 }
 
+// A window hidden right after it was shown can still be mapped by the window manager when it
+// comes to the showing (twm does): it is withdrawn again, and the window below gets the pointer.
+TEST_F(Aktivierung, VerstecktesFensterDasDochAbgebildetWirdVerschwindetWieder) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) GTEST_SKIP() << "X11 windows only";
+    auto Abgebildet = [c](xcb_window_t id) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+        return r && r->map_state != XCB_MAP_STATE_UNMAPPED;
+    };
+    Fenster_Zeigen(&a);
+    ASSERT_TRUE(system_a.Abwarten(0));
+    a.hide();
+    const auto id = static_cast<xcb_window_t>(a.winId());
+    ASSERT_TRUE(Warten_Bis([&] { return !Abgebildet(id); }));
+    xcb_map_window(c, id);  // the manager's late map of the earlier showing
+    xcb_flush(c);
+    EXPECT_TRUE(Warten_Bis([&] { return !Abgebildet(id); }));
+    EXPECT_FALSE(a.isVisible());
+    // shown again by the program, it stays
+    Fenster_Zeigen(&a);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a, Wartefrist_ms));
+    EXPECT_FALSE(Warten_Bis([&] { return !Abgebildet(static_cast<xcb_window_t>(a.winId())); }, 500));
+    EXPECT_TRUE(a.isVisible());
+}
+
 }  // namespace

@@ -296,9 +296,77 @@ void Aktivierung_Anmelden(QWidget* fenster, std::function<void()> aktivieren) {
 }
 
 namespace {
+// Sees to it that a window the program hides stays off the screen. A window hidden right after it
+// was shown, before the window manager had taken it up, can still be mapped by the manager when it
+// comes to that showing: the program's withdrawal came before the manager knew the window and
+// went unheard (under twm the hidden window then stood on the screen in its frame and took the
+// pointer's events meant for the window below). For a while after each hiding, a hidden window
+// found mapped is withdrawn again.
+class Rückzugswache : public QObject {
+public:
+    static void Anbringen(QWidget* fenster) {
+        static Rückzugswache* wache = new Rückzugswache;
+        fenster->installEventFilter(wache);  // (once for each window)
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Hide && X_Verbindung()) {
+            auto* fenster = static_cast<QWidget*>(obj);
+            if (fenster->isWindow()) new Nachsehen(fenster);
+        }
+        return false;
+    }
+
+private:
+    class Nachsehen : public QObject {
+    public:
+        explicit Nachsehen(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+            uhr_.start();
+            takt_.setInterval(20);
+            connect(&takt_, &QTimer::timeout, this, [this] { Prüfen(); });
+            takt_.start();
+        }
+
+    private:
+        void Prüfen() {
+            QWidget* f = fenster_;
+            QWindow* h = f ? f->windowHandle() : nullptr;
+            xcb_connection_t* c = X_Verbindung();
+            // a few seconds are more than a window manager takes to come to a showing
+            if (!f || f->isVisible() || !h || !h->handle() || !c || uhr_.elapsed() > 3000) {
+                takt_.stop();
+                deleteLater();
+                return;
+            }
+            const auto id = static_cast<xcb_window_t>(h->winId());
+            X_Antwort<xcb_get_window_attributes_reply_t> a(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+            if (!a || a->map_state == XCB_MAP_STATE_UNMAPPED) return;
+            X_Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
+            if (!baum) return;
+            xcb_unmap_window(c, id);
+            // and the withdrawal as a window manager is to hear of it
+            alignas(xcb_unmap_notify_event_t) char ereignis[32] = {};  // an event is sent as 32 bytes
+            auto* e = reinterpret_cast<xcb_unmap_notify_event_t*>(ereignis);
+            e->response_type = XCB_UNMAP_NOTIFY;
+            e->event = baum->root;
+            e->window = id;
+            xcb_send_event(c, 0, baum->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, ereignis);
+            xcb_flush(c);
+        }
+
+        QPointer<QWidget> fenster_;
+        QTimer takt_;
+        QElapsedTimer uhr_;
+    };
+};
+
 // Maps the window once the window manager has let go of it, with a new X window where the
 // manager took the old one down with its frame (the widget stays as it is).
 void Abbilden(QWidget* fenster) {
+    Rückzugswache::Anbringen(fenster);
     Rückzug_Abwarten(fenster);
     if (!fenster->isVisible() && X_Fenster_Fehlt(fenster)) fenster->windowHandle()->destroy();
     fenster->show();
