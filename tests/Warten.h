@@ -34,13 +34,13 @@ template <class F>
 // window manager may tell the window where its frame put it only after the pointer was moved to
 // the place reckoned from the old position; the pointer is then moved again, until the deadline.
 // Qt drops a move onto the place where the pointer already stands (an earlier test may have left
-// it there), so the pointer first steps one pixel aside then.
+// it there, or an earlier try of this one whose events went to a window that stood there then),
+// so the pointer first steps one pixel aside then, and at every further try.
 [[nodiscard]] inline bool Zeiger_Bewegen(QWidget* w, QPoint punkt) {
     static QPoint letztes_ziel(-1, -1);
-    const QPoint ziel = w->mapToGlobal(punkt);
-    if (QCursor::pos() == ziel || letztes_ziel == ziel)
-        QTest::mouseMove(w, punkt + QPoint(punkt.x() > 0 ? -1 : 1, 0));
-    letztes_ziel = ziel;
+    const QPoint daneben = punkt + QPoint(punkt.x() > 0 ? -1 : 1, 0);
+    bool beiseite = QCursor::pos() == w->mapToGlobal(punkt) || letztes_ziel == w->mapToGlobal(punkt);
+    letztes_ziel = w->mapToGlobal(punkt);
     struct Bewegung : QObject {
         QWidget* fläche = nullptr;
         QPoint punkt;
@@ -59,6 +59,8 @@ template <class F>
     frist.start();
     bool da = false;
     while (!da && frist.elapsed() < Wartefrist_ms) {
+        if (beiseite) QTest::mouseMove(w, daneben);
+        beiseite = true;
         QTest::mouseMove(w, punkt);
         da = Warten_Bis([&] { return bewegung.angekommen; }, 1000);
     }
