@@ -1,5 +1,6 @@
 #include "platform/ui/Fensteraktivierung.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -47,9 +48,27 @@ bool Hat_Fokus(QWindow* h) {
     if (!c) return true;
     X_Antwort<xcb_get_input_focus_reply_t> r(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    // (with the focus on PointerRoot, as under a manager whose focus follows the pointer, the
-    // keyboard goes where the pointer is, and Qt has already seen the window get it)
-    return r && (r->focus == static_cast<xcb_window_t>(h->winId()) || r->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
+    if (!r) return false;
+    const auto fenster_id = static_cast<xcb_window_t>(h->winId());
+    if (r->focus == fenster_id) return true;
+    if (r->focus != XCB_INPUT_FOCUS_POINTER_ROOT) return false;
+    // With the focus on PointerRoot, as a manager whose focus follows the pointer leaves it when
+    // the pointer is on no window, the keyboard goes where the pointer is: the window has it only
+    // when the pointer is in it (Qt's word on it can be stale from an earlier showing).
+    X_Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(c, xcb_query_tree(c, fenster_id), nullptr), &std::free);
+    if (!baum) return false;
+    X_Antwort<xcb_query_pointer_reply_t> zeiger(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, baum->root), nullptr), &std::free);
+    if (!zeiger || zeiger->child == XCB_WINDOW_NONE) return false;
+    // the window itself or the frame a manager has put it in (its outermost window below the root)
+    xcb_window_t oben = fenster_id;
+    for (xcb_window_t eltern = baum->parent; eltern != baum->root && eltern != XCB_WINDOW_NONE;) {
+        oben = eltern;
+        X_Antwort<xcb_query_tree_reply_t> b(xcb_query_tree_reply(c, xcb_query_tree(c, eltern), nullptr), &std::free);
+        if (!b) return false;
+        eltern = b->parent;
+    }
+    return zeiger->child == oben;
 }
 
 // Brings Qt the X server's current time. Qt stamps its activation requests with the time of the
@@ -67,6 +86,49 @@ void Zeit_Auffrischen(QWindow* h) {
         xcb_flush(c);
     }
 }
+
+// Marks in the X event stream. A property change on a window makes the server send an event,
+// after every event it sent before; Qt hands its events to the program in that order. Once the
+// mark's event has come, the program's windows have had the focus changes that came before it.
+class Marken : public QAbstractNativeEventFilter {
+public:
+    static Marken& Filter() {
+        static Marken* m = [] {
+            auto* neu = new Marken;
+            qApp->installNativeEventFilter(neu);
+            return neu;
+        }();
+        return *m;
+    }
+    // Sets a mark on the window (false without an X connection).
+    bool Setzen(QWindow* h) {
+        xcb_connection_t* c = X_Verbindung();
+        if (!c) return false;
+        if (atom_ == XCB_ATOM_NONE) atom_ = Atom(c, "_QUOR_MARKE");
+        if (atom_ == XCB_ATOM_NONE) return false;
+        const auto id = static_cast<xcb_window_t>(h->winId());
+        gesehen_.remove(id);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, id, atom_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+        xcb_flush(c);
+        return true;
+    }
+    // Whether the event of the window's last mark has come.
+    bool Gesehen(QWindow* h) const { return gesehen_.contains(static_cast<xcb_window_t>(h->winId())); }
+
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        if (atom_ == XCB_ATOM_NONE || art != QByteArrayLiteral("xcb_generic_event_t")) return false;
+        auto* e = static_cast<xcb_generic_event_t*>(nachricht);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+            if (p->atom == atom_) gesehen_.insert(p->window);
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+    QSet<xcb_window_t> gesehen_;
+};
 
 // A hidden window is shown again only once the window manager has let it go. Hiding a window it
 // has framed makes the manager take the window out of its frame and drop the frame; a window
@@ -254,7 +316,16 @@ private:
         // program may have told them already) does not move the keyboard input
         if (Hat_Fokus(h)) {
             if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
-            return Ende();
+            // The focus changes before, of the windows shown earlier, may still be on their way to
+            // the program, and their activations are to count as the old requests' answers: the
+            // window is seen through once they have come (a mark behind them in the X events).
+            if (!markiert_) {
+                markiert_ = true;
+                if (!Marken::Filter().Setzen(h)) return Ende();
+                return;
+            }
+            if (Marken::Filter().Gesehen(h)) return Ende();
+            return;
         }
         // once mapped; again now and then while the focus is elsewhere (a request can be refused
         // or overtaken), not at every turn, which would flood a window manager. On X11 the
@@ -282,7 +353,7 @@ private:
     QPointer<QWidget> fenster_;
     QTimer takt_;
     QElapsedTimer uhr_, seit_anfrage_;
-    bool erledigt_ = false, angefragt_ = false, zeit_geholt_ = false;
+    bool erledigt_ = false, angefragt_ = false, zeit_geholt_ = false, markiert_ = false;
 };
 
 void Nachaktivieren(QWidget* fenster) { new Nachaktivierung(fenster); }
