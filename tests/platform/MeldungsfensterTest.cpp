@@ -267,18 +267,26 @@ TEST_F(Aktivierung, BenutzerWechseltZuEinemAnderenProgrammfenster) {
     EXPECT_EQ(Aktives_Programmfenster(), &a);
 }
 
+// The X server's word on the program's windows, for the tests of what a window manager does to
+// them (nullptr: no X connection, as on the offscreen platform).
+xcb_connection_t* X_Verbindung() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+// The X window's map state, -1 when it no longer exists.
+int Abbildung(xcb_connection_t* c, xcb_window_t id) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    return r ? r->map_state : -1;
+}
+
 // A window manager can take a window's X window down while the program shows it (twm does, with
 // the frame of an earlier showing, when a window is hidden and shown again quickly): the window
 // comes back on a new X window and gets the focus, and its activation step does not run again.
 TEST_F(Aktivierung, FensterDessenXFensterAbgebautWirdKommtWiederUndBekommtDenFokus) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = X_Verbindung();
     if (!c) GTEST_SKIP() << "X11 windows only";
-    auto X_Fenster_Da = [c](xcb_window_t id) {
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
-        return r != nullptr;
-    };
+    auto X_Fenster_Da = [c](xcb_window_t id) { return Abbildung(c, id) >= 0; };
     Fenster_Zeigen(&a);
     const auto alt = static_cast<xcb_window_t>(a.winId());
     xcb_destroy_window(c, alt);  // as the manager would, before the window system answered
@@ -298,14 +306,9 @@ TEST_F(Aktivierung, FensterDessenXFensterAbgebautWirdKommtWiederUndBekommtDenFok
 // A window hidden right after it was shown can still be mapped by the window manager when it
 // comes to the showing (twm does): it is withdrawn again, and the window below gets the pointer.
 TEST_F(Aktivierung, VerstecktesFensterDasDochAbgebildetWirdVerschwindetWieder) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = X_Verbindung();
     if (!c) GTEST_SKIP() << "X11 windows only";
-    auto Abgebildet = [c](xcb_window_t id) {
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> r(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
-        return r && r->map_state != XCB_MAP_STATE_UNMAPPED;
-    };
+    auto Abgebildet = [c](xcb_window_t id) { return Abbildung(c, id) > XCB_MAP_STATE_UNMAPPED; };
     Fenster_Zeigen(&a);
     ASSERT_TRUE(system_a.Abwarten(0));
     a.hide();
@@ -315,10 +318,12 @@ TEST_F(Aktivierung, VerstecktesFensterDasDochAbgebildetWirdVerschwindetWieder) {
     xcb_flush(c);
     EXPECT_TRUE(Warten_Bis([&] { return !Abgebildet(id); }));
     EXPECT_FALSE(a.isVisible());
-    // shown again by the program, it stays
+    // shown again by the program, it is mapped and gets the focus
     Fenster_Zeigen(&a);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a, Wartefrist_ms));
-    EXPECT_FALSE(Warten_Bis([&] { return !Abgebildet(static_cast<xcb_window_t>(a.winId())); }, 500));
+    EXPECT_TRUE(Warten_Bis([&] {
+        return Abgebildet(static_cast<xcb_window_t>(a.winId())) && a.windowHandle()->isActive() &&
+               !Aktivierung_Läuft_Noch();
+    }));
     EXPECT_TRUE(a.isVisible());
 }
 
