@@ -71,6 +71,14 @@ bool Hat_Fokus(QWindow* h) {
     return zeiger->child == oben;
 }
 
+// Appends nothing to a property of the window: the server answers with an event (PropertyNotify)
+// that carries its current time and comes after every event it sent before.
+void Leer_Anhängen(xcb_connection_t* c, QWindow* h, xcb_atom_t eigenschaft) {
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(h->winId()), eigenschaft, XCB_ATOM_CARDINAL,
+                        32, 0, nullptr);
+    xcb_flush(c);
+}
+
 // Brings Qt the X server's current time. Qt stamps its activation requests with the time of the
 // last event it has seen, and the server ignores a focus change older than the last one: once
 // anything else has moved the focus since (a window manager following the pointer, the server
@@ -80,11 +88,7 @@ bool Hat_Fokus(QWindow* h) {
 void Zeit_Auffrischen(QWindow* h) {
     xcb_connection_t* c = X_Verbindung();
     if (!c) return;
-    if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE) {
-        xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(h->winId()), uhr, XCB_ATOM_CARDINAL,
-                            32, 0, nullptr);
-        xcb_flush(c);
-    }
+    if (const xcb_atom_t uhr = Atom(c, "_QUOR_ZEITMARKE"); uhr != XCB_ATOM_NONE) Leer_Anhängen(c, h, uhr);
 }
 
 // Marks in the X event stream. A property change on a window makes the server send an event,
@@ -106,10 +110,8 @@ public:
         if (!c) return false;
         if (atom_ == XCB_ATOM_NONE) atom_ = Atom(c, "_QUOR_MARKE");
         if (atom_ == XCB_ATOM_NONE) return false;
-        const auto id = static_cast<xcb_window_t>(h->winId());
-        gesehen_.remove(id);
-        xcb_change_property(c, XCB_PROP_MODE_APPEND, id, atom_, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-        xcb_flush(c);
+        gesehen_.remove(static_cast<xcb_window_t>(h->winId()));
+        Leer_Anhängen(c, h, atom_);
         return true;
     }
     // Whether the event of the window's last mark has come.
@@ -154,16 +156,19 @@ void Rückzug_Abwarten(QWidget* fenster) {
     }
 }
 
+// The map state of the X window, -1 when it no longer exists.
+int Abbildung(xcb_connection_t* c, xcb_window_t id) {
+    X_Antwort<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    return r ? r->map_state : -1;
+}
+
 // Whether the window's X window no longer exists (a window manager can take it down with its
 // frame, see below).
 bool X_Fenster_Fehlt(QWidget* fenster) {
     QWindow* h = fenster->windowHandle();
     xcb_connection_t* c = X_Verbindung();
-    if (!h || !h->handle() || !c) return false;
-    X_Antwort<xcb_get_window_attributes_reply_t> r(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(h->winId())), nullptr),
-        &std::free);
-    return !r;
+    return h && h->handle() && c && Abbildung(c, static_cast<xcb_window_t>(h->winId())) < 0;
 }
 
 void Nachaktivieren(QWidget* fenster);
@@ -411,9 +416,7 @@ private:
                 return;
             }
             const auto id = static_cast<xcb_window_t>(h->winId());
-            X_Antwort<xcb_get_window_attributes_reply_t> a(
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
-            if (!a || a->map_state == XCB_MAP_STATE_UNMAPPED) return;
+            if (Abbildung(c, id) <= XCB_MAP_STATE_UNMAPPED) return;
             X_Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
             if (!baum) return;
             xcb_unmap_window(c, id);
